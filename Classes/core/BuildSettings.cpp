@@ -1,0 +1,9 @@
+#include "core/BuildSettings.h"
+
+namespace kvor::build {
+
+std::string_view tableKey() {
+    return KVOR_TABLE_KEY;
+}
+
+}  // namespace kvor::build

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace kvor {
+
+// The game is written in the engine's vocabulary.
+using namespace engine;
+
+}  // namespace kvor

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+/// Loads or drops a sheet of frames, without counting. Live sprites keep their picture, and a frame
+/// that is asked for while its sheet is unloaded loads the sheet again.
+void loadSheet(const std::string& path);
+void unloadSheet(const std::string& path);
+
+/// Whether a frame or file of this name exists; asking is no error.
+bool pictureExists(const std::string& picture);
+Size pictureSize(const std::string& picture);
+
+/// Frees the textures that no node shows and no loaded sheet holds.
+void dropUnusedTextures();
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// A picture that stretches to its content size while its corners keep theirs.
+class NineSlice : public Node {
+public:
+    /// `centre` is the part that stretches, from the picture's top-left corner; empty means the middle third.
+    static Ref<NineSlice> create(const std::string& picture, Rect centre = {});
+    static Ref<NineSlice> create(const std::string& picture, Rect centre, Size size);
+};
+
+}  // namespace engine
