@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Engine.h"
+#include "core/ScreenKey.h"
+
+namespace kvor {
+
+/// The frame of the market: its tabs and counters.
+class UIMarketDisplay : public Layer {
+public:
+    static constexpr ScreenKey kScreenKey = ScreenKey::Market;
+
+    static Ref<UIMarketDisplay> create();
+    bool init();
+
+    void EnterPage(int page);
+    void setGoldDisplay(int gold);
+    void setMoneyDisplay(int money);
+};
+
+}  // namespace kvor

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "home/bars/CornerInfo.h"
+
+namespace kvor {
+
+/// The money and fragment bar at the top of the card screens.
+class TopBarInfo : public CornerInfo {
+public:
+    static Ref<TopBarInfo> create();
+    bool init();
+
+    void ChangeFragment(int from, int to, int order);
+};
+
+}  // namespace kvor

@@ -1,0 +1,14 @@
+#include "modes/league/UIPvpContentLayer.h"
+
+namespace kvor {
+
+Ref<UIPvpContentLayer> UIPvpContentLayer::create() {
+    return makeInitialised<UIPvpContentLayer>();
+}
+
+bool UIPvpContentLayer::init() {
+    // TODO: not built yet
+    return true;
+}
+
+}  // namespace kvor
