@@ -1,4 +1,6 @@
 set(KVOR_SANITIZERS "" CACHE STRING "Value of -fsanitize=, such as address,undefined")
 set(KVOR_TABLE_KEY "kvor-field-cipher" CACHE STRING "Repeating key of the scrambled data tables")
+set(KVOR_PAGE_HOST "127.0.0.1" CACHE STRING "Host of the version page and of the server-list page")
+set(KVOR_DEBUG_MARKERS "^~" CACHE STRING "The two marker characters of the hidden debug code")
 
 set(KVOR_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)

@@ -8,4 +8,10 @@ namespace kvor::build {
 /// The repeating key of the scrambled data tables, shared with the asset packer.
 std::string_view tableKey();
 
+/// The host of the version page and of the server-list page.
+std::string_view pageHost();
+
+/// The two marker characters of the hidden debug code.
+std::string_view debugMarkers();
+
 }  // namespace kvor::build
