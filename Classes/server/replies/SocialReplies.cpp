@@ -1,0 +1,31 @@
+#include "server/Service.h"
+#include "server/replies/ReplySupport.h"
+
+namespace kvor {
+
+int Service::chatOK(const ServiceMessage& /*reply*/) {
+    // TODO: not built yet
+    return kApplied;
+}
+
+int Service::mailListOK(const ServiceMessage& /*reply*/) {
+    // TODO: not built yet
+    return kApplied;
+}
+
+int Service::getMailOK(const ServiceMessage& /*reply*/) {
+    // TODO: not built yet
+    return kApplied;
+}
+
+int Service::delMailsOK(const ServiceMessage& /*reply*/) {
+    // TODO: not built yet
+    return kApplied;
+}
+
+int Service::broadcastOK(const ServiceMessage& /*reply*/) {
+    // TODO: not built yet
+    return kApplied;
+}
+
+}  // namespace kvor
