@@ -17,6 +17,10 @@ public:
     virtual void start(Node& /*target*/) {}
     /// Sets the state for `progress`, which runs from 0 to exactly 1.
     virtual void apply(Node& target, float progress) = 0;
+    /// Sets the state for the time since the start. Actions made of others override it, as they may be endless.
+    virtual void seek(Node& target, double elapsed) {
+        apply(target, elapsed < duration_ ? static_cast<float>(elapsed / duration_) : 1.f);
+    }
 
 private:
     float duration_;

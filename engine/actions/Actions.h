@@ -27,6 +27,9 @@ Ref<Action> blink(float seconds, int times);
 Ref<Action> shake(float seconds, Size strength);
 /// Shows the pictures one after another on a `Sprite`.
 Ref<Action> animate(std::vector<std::string> pictures, float secondsPerPicture);
+/// Fills a `ProgressTimer`, from the percentage it has or from a given one.
+Ref<Action> progressTo(float seconds, float percentage);
+Ref<Action> progressFromTo(float seconds, float from, float to);
 /// Calls `apply` every frame with the progress from 0 to 1.
 Ref<Action> tween(float seconds, Callback<float> apply);
 Ref<Action> delay(float seconds);

@@ -17,5 +17,7 @@ Size pictureSize(const std::string& picture);
 
 /// Frees the textures that no node shows and no loaded sheet holds.
 void dropUnusedTextures();
+/// Forgets every sheet and texture, and the index of frames.
+void dropAllPictures();
 
 }  // namespace engine

@@ -15,10 +15,10 @@ public:
     /// first, and on a tie the layer registered last. Calling it again registers anew.
     void listenToTouches(Ordinal priority, Swallow swallow);
     void setTouchPriority(Ordinal priority);
-    int touchPriority() const;
+    int touchPriority() const { return touchPriority_; }
     /// Suspends and resumes listening, keeping the priority.
     void setTouchEnabled(bool enabled);
-    bool isTouchEnabled() const;
+    bool isTouchEnabled() const { return touchEnabled_; }
     void setKeysEnabled(bool enabled);
 
     /// Answers whether the rest of this touch is wanted.
@@ -26,11 +26,19 @@ public:
     virtual void ccTouchMoved(const Touch& /*touch*/) {}
     virtual void ccTouchEnded(const Touch& /*touch*/) {}
     virtual void ccTouchCancelled(const Touch& /*touch*/) {}
+    /// Answers whether the turn of the mouse wheel is used up; asked of visible layers, listening or not.
+    virtual bool wheelTurned(Point /*location*/, float /*notches*/) { return false; }
     virtual void keyBackClicked() {}
     virtual void keyMenuClicked() {}
 
     void onEnter() override;
     void onExit() override;
+
+private:
+    int touchPriority_ = 0;
+    Swallow swallow_ = Swallow::No;
+    bool touchEnabled_ = false;
+    bool keysEnabled_ = false;
 };
 
 }  // namespace engine

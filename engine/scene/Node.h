@@ -14,8 +14,10 @@
 namespace engine {
 
 class Action;
+class Activity;
 class Renderer;
 class Scheduler;
+struct Transform;
 
 inline constexpr int kNoTag = -1;
 
@@ -74,42 +76,44 @@ public:
     void removeAllChildren(Cleanup cleanup = Cleanup::Yes);
     void removeFromParent(Cleanup cleanup = Cleanup::Yes);
 
-    Node* parent() const;
-    const std::vector<Ref<Node>>& children() const;
+    Node* parent() const { return parent_; }
+    const std::vector<Ref<Node>>& children() const { return children_; }
     /// The first child with the tag, when it is a `T`.
     template <class T = Node>
     T* childByTag(Ordinal tag) const {
         return dynamic_cast<T*>(findChild(tag));
     }
 
-    int tag() const;
-    void setTag(Ordinal tag);
-    int zOrder() const;
+    int tag() const { return tag_; }
+    void setTag(Ordinal tag) { tag_ = tag; }
+    int zOrder() const { return zOrder_; }
     void setZOrder(Ordinal z);
 
     // Placement. Rotation is in degrees, clockwise.
 
-    Point position() const;
+    Point position() const { return position_; }
     virtual void setPosition(Point position);
     void setPositionX(float x);
     void setPositionY(float y);
-    float scale() const;
-    float scaleX() const;
-    float scaleY() const;
+    float scale() const { return scaleX_; }
+    float scaleX() const { return scaleX_; }
+    float scaleY() const { return scaleY_; }
     virtual void setScale(float scale);
     virtual void setScaleX(float scale);
     virtual void setScaleY(float scale);
-    float rotation() const;
+    float rotation() const { return rotation_; }
     virtual void setRotation(float degrees);
-    Point anchor() const;
+    Point anchor() const { return anchor_; }
     virtual void setAnchor(Point anchor);
     /// When set, `position` is that of the bottom-left corner; the anchor only centres scale and rotation.
-    void setPlacedByCorner(bool byCorner);
+    void setPlacedByCorner(bool byCorner) { placedByCorner_ = byCorner; }
     virtual Size contentSize() const;
     virtual void setContentSize(Size size);
     float width() const { return contentSize().width; }
     float height() const { return contentSize().height; }
 
+    Transform toParentTransform() const;
+    Transform toWorldTransform() const;
     /// The content's bounds in the parent's space.
     Rect boundingBox() const;
     Rect worldBoundingBox() const;
@@ -120,21 +124,21 @@ public:
 
     // Appearance.
 
-    bool isVisible() const;
+    bool isVisible() const { return visible_; }
     virtual void setVisible(bool visible);
     /// Visible, and so is every ancestor.
     bool isVisibleInTree() const;
-    int opacity() const;
+    int opacity() const { return opacity_; }
     virtual void setOpacity(int opacity);
-    Color color() const;
+    Color color() const { return color_; }
     virtual void setColor(Color color);
     /// Whether children are multiplied by this node's opacity or colour. Off by default.
-    void setCascadeOpacity(bool cascade);
-    void setCascadeColor(bool cascade);
+    void setCascadeOpacity(bool cascade) { cascadesOpacity_ = cascade; }
+    void setCascadeColor(bool cascade) { cascadesColor_ = cascade; }
 
     // Life in the scene. Overrides call the base.
 
-    bool isRunning() const;
+    bool isRunning() const { return running_; }
     virtual void onEnter();
     virtual void onExit();
     /// Stops the actions and timers of this node and its descendants.
@@ -173,10 +177,10 @@ public:
     }
     void unscheduleAll();
 
-    /// Holds this node's own actions and timers; its children go on.
-    void pause();
-    void resume();
-    bool isPaused() const;
+    /// Holds this node's own actions and timers; its children go on. Entering the scene resumes.
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
 
     /// Lets another scheduler than the director's drive this node's own actions and timers.
     void setScheduler(Scheduler* scheduler);
@@ -186,9 +190,14 @@ public:
     virtual void visit(Renderer& renderer);
 
 protected:
+    /// Draws the children and, among them, the node itself, in the node's space. Override it to clip them.
+    virtual void drawTree(Renderer& renderer);
     virtual void draw(Renderer& /*renderer*/) {}
 
 private:
+    friend class Activity;
+    friend class Director;
+
     using TimerKey = std::array<char, sizeof(void (Node::*)())>;
 
     template <class Member>
@@ -203,6 +212,30 @@ private:
     void startTimer(TimerKey key, Callback<float> callback, const Timing& timing);
     void stopTimer(TimerKey key);
     bool hasTimer(TimerKey key) const;
+    void insertByZOrder(Ref<Node> child);
+    void leaveScene();
+    Activity& activity();
+
+    Node* parent_ = nullptr;
+    std::vector<Ref<Node>> children_;
+    Ref<Activity> activity_;  ///< Made on demand: most nodes never have an action or a timer.
+    Point position_;
+    Point anchor_;
+    Size contentSize_;
+    float scaleX_ = 1;
+    float scaleY_ = 1;
+    float rotation_ = 0;
+    int tag_ = kNoTag;
+    int zOrder_ = 0;
+    Color color_;
+    std::uint8_t opacity_ = 255;
+    bool visible_ : 1 = true;
+    bool placedByCorner_ : 1 = false;
+    bool cascadesOpacity_ : 1 = false;
+    bool cascadesColor_ : 1 = false;
+    bool running_ : 1 = false;
+    bool leaving_ : 1 = false;
+    bool paused_ : 1 = false;
 };
 
 }  // namespace engine

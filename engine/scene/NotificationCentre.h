@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Callback.h"
 
@@ -14,6 +17,11 @@ public:
     void removeObserver(const RefCounted* target, const std::string& name);
     void removeAllObservers(const RefCounted* target);
     void post(const std::string& name, RefCounted* object = nullptr);
+
+private:
+    using Observer = std::shared_ptr<Callback<RefCounted*>>;
+
+    std::map<std::string, std::vector<Observer>> observers_;
 };
 
 NotificationCentre& notifications();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -16,13 +17,26 @@ public:
 
     /// Also takes the picture's size.
     void setPicture(const std::string& picture);
-    const std::string& picture() const;
+    const std::string& picture() const { return name_; }
     /// Shows only this part of the picture, measured from its top-left corner.
     void setVisibleRect(Rect rect);
-    void setFlipX(bool flip);
-    void setFlipY(bool flip);
-    void setBlend(Blend blend);
-    void setGrey(bool grey);
+    void setFlipX(bool flip) { flipX_ = flip; }
+    void setFlipY(bool flip) { flipY_ = flip; }
+    void setBlend(Blend blend) { blend_ = blend; }
+    void setGrey(bool grey) { grey_ = grey; }
+    bool isGrey() const { return grey_; }
+
+protected:
+    void draw(Renderer& renderer) override;
+
+private:
+    std::string name_;
+    Picture shown_;
+    Point pictureCorner_;  ///< Of the whole picture, in its texture.
+    Blend blend_ = Blend::Normal;
+    bool flipX_ = false;
+    bool flipY_ = false;
+    bool grey_ = false;
 };
 
 }  // namespace engine
