@@ -12,6 +12,7 @@ public:
     static constexpr int kTouchPriority = -128;
 
     static Ref<Menu> create(const std::vector<Ref<MenuItem>>& items = {});
+    Menu();
 
     bool isEnabled() const;
     void setEnabled(bool enabled);
@@ -20,6 +21,15 @@ public:
     void ccTouchMoved(const Touch& touch) override;
     void ccTouchEnded(const Touch& touch) override;
     void ccTouchCancelled(const Touch& touch) override;
+    void onExit() override;
+
+private:
+    MenuItem* itemAt(Point world) const;
+    void press(MenuItem* item);
+
+    bool enabled_ = true;
+    std::optional<int> touchId_;
+    Weak<MenuItem> pressedItem_;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@ public:
     static Ref<MenuItem> create(Node* normal, Node* pressed, MenuCallback callback);
     static Ref<MenuItem> create(Node* normal, Node* pressed, Node* disabled, MenuCallback callback);
     static Ref<MenuItem> create(const std::string& normal, const std::string& pressed, MenuCallback callback);
+    MenuItem();
 
     bool isEnabled() const;
     virtual void setEnabled(bool enabled);
@@ -28,9 +29,25 @@ public:
 
     Node* normalImage() const;
     Node* pressedImage() const;
+    Node* disabledImage() const;
     void setNormalImage(Node* image);
     void setPressedImage(Node* image);
     void setDisabledImage(Node* image);
+
+    /// Both reach the three images, but not other children such as a caption.
+    void setOpacity(int opacity) override;
+    void setColor(Color color) override;
+
+private:
+    void replaceImage(Ref<Node>& slot, Node* image);
+    void showCurrentImage();
+
+    Ref<Node> normal_;
+    Ref<Node> pressed_;
+    Ref<Node> disabled_;
+    MenuCallback callback_;
+    bool enabled_ = true;
+    bool selected_ = false;
 };
 
 }  // namespace engine
