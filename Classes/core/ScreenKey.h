@@ -50,4 +50,17 @@ enum class ScreenKey {
     Recharge = 67,
 };
 
+/// A top-level screen; the numbers are those of its `ScreenKey`.
+enum class eUIController {
+    None = -1,  ///< Also the awards page.
+    Home = 5,
+    Campaign = 7,
+    Battle = 9,
+    Market = 11,
+    Other = 12,
+    ActionBattles = 13,
+    CardManagement = 15,
+    Arena = 27,
+};
+
 }  // namespace kvor
