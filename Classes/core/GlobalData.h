@@ -144,9 +144,8 @@ public:
 
     Table<std::string, xmlSkill> skillTable;
 
-    // The scene.
+    // The scene; see also `runningScene()`.
 
-    Weak<Scene> runningScene;
     Weak<Node> globalLayer;
     OrderedMap<ScreenKey, Ref<Node>> layerRegistry;
     float edgeOffset = 0;  ///< From the window's left edge to the 960-wide design area.

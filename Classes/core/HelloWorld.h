@@ -23,7 +23,7 @@ public:
 
 private:
     void UpdatePerSecond();
-    void OnBtnBack(Node* button);
+    void OnBtnBack(MenuItem* button);
 };
 
 }  // namespace kvor

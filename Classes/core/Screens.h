@@ -10,6 +10,9 @@
 
 namespace kvor {
 
+/// What screens are laid out for; a wider window shows more at the sides.
+inline constexpr Size kDesignSize{960, 640};
+
 /// The application's one scene. Dialogs, notices and waiting windows go here, above the screens.
 Scene& runningScene();
 

@@ -6,8 +6,6 @@
 
 namespace kvor {
 
-inline constexpr auto kFont = "Droid Sans Fallback";
-
 /// The numbered texts that several screens share. A screen names its own beside their use.
 enum class Text {
     RewardPrefix = 20068,
