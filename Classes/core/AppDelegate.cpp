@@ -27,7 +27,8 @@ void chooseResolution() {
     const float aspect = frame.width / frame.height;
     logInfo("AD %f,(%f,%f)", aspect, frame.width, frame.height);
     const bool wideEnough = aspect >= kDesignSize.width / kDesignSize.height;
-    director().setDesignResolution(kDesignSize, wideEnough ? ResolutionPolicy::FixedHeight : ResolutionPolicy::ShowAll);
+    director().setDesignResolution(kDesignSize,
+                                   wideEnough ? ResolutionPolicy::FixedHeight : ResolutionPolicy::ShowAll);
 }
 
 bool tablesAreReadable() {

@@ -22,7 +22,6 @@
 namespace kvor {
 
 class UserInfo;
-enum class CardType : int;
 
 /// The side keys of the own player (empty before the first sign-in) and of the current opponent.
 extern std::string me;
@@ -144,8 +143,9 @@ public:
 
     Table<std::string, xmlSkill> skillTable;
 
-    // The scene; see also `runningScene()`.
+    // The scene.
 
+    Weak<Scene> runningScene;
     Weak<Node> globalLayer;
     OrderedMap<ScreenKey, Ref<Node>> layerRegistry;
     float edgeOffset = 0;  ///< From the window's left edge to the 960-wide design area.

@@ -38,6 +38,7 @@ void loadCommonSheets() {
 Ref<Scene> HelloWorld::scene() {
     Ref<Scene> scene = Scene::create();
     registerScreen(kScreenKey, scene->add(create()));
+    game().runningScene = scene;
     scene->add(LayerLogo::create());
     return scene;
 }

@@ -7,7 +7,7 @@
 namespace kvor {
 
 Scene& runningScene() {
-    Scene* scene = director().runningScene();
+    Scene* scene = game().runningScene;
     if (!scene)
         throw std::logic_error("No scene is running");
     return *scene;

@@ -56,7 +56,9 @@ void UserInfo::initMis(const Table<int, std::vector<XmlMission>>& missions) {
 
 void UserInfo::initMisArea(const Table<int, XmlMissionAreaData>& areas) {
     for (const XmlMissionAreaData& area : areas)
-        areaProgress.set(area.GrowId, {.areaId = area.GrowId, .name = area.Name, .picture = area.Img, .gainGold = area.GainGold});
+        areaProgress.set(
+            area.GrowId,
+            {.areaId = area.GrowId, .name = area.Name, .picture = area.Img, .gainGold = area.GainGold});
 }
 
 }  // namespace kvor

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardBattle.h"
+#include "cards/CardChoose.h"
+#include "cards/CardNotMeetScreening.h"
+#include "cards/CardOriginal.h"
+#include "cards/CardToSell.h"
 #include "core/GlobalData.h"
 
 namespace kvor {
@@ -44,6 +49,8 @@ public:
 
     // The collection.
 
+    /// The team at `GlobalData::curTeam`.
+    CardBattle& currentTeam();
     /// Gives the player a new card; false when the card table lacks the id.
     bool initWithID(int cardId);
     /// Drops every copy from the owned cards and the bench.
@@ -74,7 +81,7 @@ public:
 
     /// Plays this side's card of the coming round; null when it has none.
     card* randEnemyCard();
-    static card* getCardByRule(const std::vector<Ref<card>>& candidates);
+    static card* getCardByRule(const CardList& candidates);
     /// Fills the hand from the deck; false when both are empty.
     bool userActive2Choose();
     /// Opens the local player's choice; false when there is nothing to choose.
@@ -82,11 +89,11 @@ public:
     /// Plays the chosen card of the hand.
     card* menuSelect1Callback(card* chosen);
     void onMoveCardAfter15Seconds();
+
+    // The tutorial's battle, and the end of any.
+
     /// Fields the four cards of the tutorial's opponent.
-    std::vector<Ref<card>> randEnemyFiveCard();
-
-    // After a battle.
-
+    CardList randEnemyFiveCard();
     /// Clears what the battle left on the current team's cards.
     void refreshCard();
     /// Takes the environment's skill off the cards of the own player's deck.
@@ -100,6 +107,17 @@ public:
     int exp = 0;
     int upExp = 0;       ///< Needed for the next level.
     bool rated = false;  ///< The reward for rating the game has been received.
+
+    // Cards. The zones share them, so a team's cards are also among the owned ones.
+
+    CardOriginal ownedCards;
+    CardOriginal benchZone;  ///< The owned cards that card management offers.
+    std::array<CardBattle, kTeamSlots> teamZones;
+    CardToSell cardToSell;
+    CardNotMeetScreening filteredOut;
+    CardBattle deckZone;  ///< In a battle: not played yet.
+    CardChoose handZone;
+    CardBattle fieldZone;
 
     // Campaign, by area id. An area's missions lie as in the mission table, placeholders included.
 

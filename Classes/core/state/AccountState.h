@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardTypes.h"
 #include "core/Engine.h"
 #include "core/Sound.h"
 #include "core/records/BattleKinds.h"
@@ -14,9 +15,7 @@
 
 namespace kvor {
 
-class card;
 class FightAdvance;
-class Skill;
 struct ServerListMode;
 
 /// The members of `GlobalData` that return to these values when the player logs out.
@@ -72,8 +71,8 @@ struct AccountState {
     std::string battleOwner;  ///< The side whose turn it is; reactions do not swap it.
     Weak<card> selectedCard;  ///< Under the finger.
     std::vector<int> battleRandomLog;
-    std::vector<Ref<Skill>> injuredSkillQueue;   ///< Answers to the current hit, payback copies included.
-    std::vector<Ref<Skill>> followUpSkillQueue;  ///< Favor copies of the current buff.
+    std::vector<QueuedSkill> injuredSkillQueue;  ///< Answers to the current hit, payback copies included.
+    SkillList followUpSkillQueue;                ///< Favor copies of the current buff.
     std::vector<int> shieldsUsedThisTurn;        ///< Field indices; emptied before each card acts.
     int buffValue = 0;
     int lastDamage = 0;  ///< Negative.

@@ -30,165 +30,168 @@ Table<Key, Record> readTable(const Rows& rows, Record (*read)(const TableRow&), 
 }
 
 xmlCard readCard(const TableRow& row) {
- return {.ID = row.number("ID"),
-.Name = row.text("Name"),
-.Type = row.number("Type"),
-.Image = row.text("Image"),
-.Attack = row.number("Attack"),
-.HP = row.number("HP"),
-.Cooldown = row.number("Cooldown"),
-.Rarity = row.number("Rarity"),
-.Unique = row.number("Unique"),
-.Skill1 = row.text("Skill1"),
-.Skill2 = row.text("Skill2"),
-.Skill3 = row.text("Skill3"),
-.UpdateCard = row.number("UpdateCard"),
-.UpdateUses = row.number("UpdateUses"),
-.UpdateMoney = row.number("UpdateMoney"),
-.BaseNum = row.number("BaseNum"),
-.GetMoney = row.number("GetMoney"),
-.Set = row.number("Set"),
-.Des = row.text("Des"),
-.CopyCost = row.number("CopyCost"),
-.Recover = row.number("Recover"),
-.Atype = row.text("Atype"),};
+    return {
+        .ID = row.number("ID"),
+        .Name = row.text("Name"),
+        .Type = row.number("Type"),
+        .Image = row.text("Image"),
+        .Attack = row.number("Attack"),
+        .HP = row.number("HP"),
+        .Cooldown = row.number("Cooldown"),
+        .Rarity = row.number("Rarity"),
+        .Unique = row.number("Unique"),
+        .Skill1 = row.text("Skill1"),
+        .Skill2 = row.text("Skill2"),
+        .Skill3 = row.text("Skill3"),
+        .UpdateCard = row.number("UpdateCard"),
+        .UpdateUses = row.number("UpdateUses"),
+        .UpdateMoney = row.number("UpdateMoney"),
+        .BaseNum = row.number("BaseNum"),
+        .GetMoney = row.number("GetMoney"),
+        .Set = row.number("Set"),
+        .Des = row.text("Des"),
+        .CopyCost = row.number("CopyCost"),
+        .Recover = row.number("Recover"),
+        .Atype = row.text("Atype"),
+    };
 }
 
 xmlSkill readSkill(const TableRow& row) {
- return {.ID = row.text("ID"),
-.Name = row.text("Name"),
-.Des = row.text("Des"),
-.AllDes = row.text("AllDes"),
-.Icon = row.text("Icon"),
-.Anim = row.text("Anim"),
-.TargetAnim = row.text("TargetAnim"),
-.LoopAnim = row.text("LoopAnim"),
-.Sound = row.text("Sound"),
-.Type = row.number("Type"),
-.BuffType = row.number("BuffType"),
-.BuffTurn = row.number("BuffTurn"),
-.IsClear = row.number("IsClear"),
-.ObjType = row.number("ObjType"),
-.BuffDes = row.text("BuffDes"),};
+    return {
+        .ID = row.text("ID"),
+        .Name = row.text("Name"),
+        .Des = row.text("Des"),
+        .AllDes = row.text("AllDes"),
+        .Icon = row.text("Icon"),
+        .Anim = row.text("Anim"),
+        .TargetAnim = row.text("TargetAnim"),
+        .LoopAnim = row.text("LoopAnim"),
+        .Sound = row.text("Sound"),
+        .Type = row.number("Type"),
+        .BuffType = row.number("BuffType"),
+        .BuffTurn = row.number("BuffTurn"),
+        .IsClear = row.number("IsClear"),
+        .ObjType = row.number("ObjType"),
+        .BuffDes = row.text("BuffDes"),
+    };
 }
 
 XmlMissionAreaData readMissionArea(const TableRow& row) {
- return {.GrowId = row.number("GrowId"),
-.Name = row.text("Name"),
-.Des = row.text("Des"),
-.Img = row.text("Img"),
-.Map = row.text("Map"),
-.Env = row.text("Env"),
-.GainGold = row.number("GainGold"),};
+    return {
+        .GrowId = row.number("GrowId"),
+        .Name = row.text("Name"),
+        .Des = row.text("Des"),
+        .Img = row.text("Img"),
+        .Map = row.text("Map"),
+        .Env = row.text("Env"),
+        .GainGold = row.number("GainGold"),
+    };
 }
 
 XmlMission readMission(const TableRow& row) {
- return {.ID = row.number("ID"),
-.GrowId = row.number("GrowId"),
-.Name = row.text("Name"),
-.NextMession = row.number("NextMession"),
-.Level = row.number("Level"),
-.Energy = row.number("Energy"),
-.Exp = row.number("Exp"),
-.Money = row.number("Money"),
-.Commander = row.text("Commander"),
-.Card = row.text("Card"),
-.CompleteNum = row.number("CompleteNum"),
-.RwDes = row.text("RwDes"),
-.RwCard = row.text("RwCard"),
-.RwRarity = row.text("RwRarity"),
-.Guides = row.text("Guides"),
-.RandomCard = row.text("RandomCard"),
-.EvaluateNum = row.text("EvaluateNum"),
-.AttackNum = row.number("AttackNum"),};
+    return {
+        .ID = row.number("ID"),
+        .GrowId = row.number("GrowId"),
+        .Name = row.text("Name"),
+        .NextMession = row.number("NextMession"),
+        .Level = row.number("Level"),
+        .Energy = row.number("Energy"),
+        .Exp = row.number("Exp"),
+        .Money = row.number("Money"),
+        .Commander = row.text("Commander"),
+        .Card = row.text("Card"),
+        .CompleteNum = row.number("CompleteNum"),
+        .RwDes = row.text("RwDes"),
+        .RwCard = row.text("RwCard"),
+        .RwRarity = row.text("RwRarity"),
+        .Guides = row.text("Guides"),
+        .RandomCard = row.text("RandomCard"),
+        .EvaluateNum = row.text("EvaluateNum"),
+        .AttackNum = row.number("AttackNum"),
+    };
 }
 
 XmlBattleGroup readBattleGroup(const TableRow& row) {
- return {.OddsNum = row.number("OddsNum"),
-.Card = row.text("Card")};
+    return {.OddsNum = row.number("OddsNum"), .Card = row.text("Card")};
 }
 
 XmlBattle readBattle(const TableRow& row) {
- return {.ID = row.number("ID"),
-.MainType = row.number("MainType"),
-.Type = row.number("Type"),
-.Name = row.text("Name"),
-.Des = row.text("Des"),
-.Guides = row.text("Guides"),
-.Difficulty = row.number("Difficulty"),
-.Energy = row.number("Energy"),
-.Exp = row.number("Exp"),
-.Money = row.number("Money"),
-.CompleteNum = row.number("CompleteNum"),
-.RwRarity = row.text("RwRarity"),
-.RwFragment = row.text("RwFragment"),
-.EvaluateNum = row.text("EvaluateNum"),
-.Commander = row.number("Commander"),
-.Map = row.text("Map"),
-.Level = row.number("Level"),
-.groups = readAll(row.rows("Grow"), readBattleGroup),};
+    return {
+        .ID = row.number("ID"),
+        .MainType = row.number("MainType"),
+        .Type = row.number("Type"),
+        .Name = row.text("Name"),
+        .Des = row.text("Des"),
+        .Guides = row.text("Guides"),
+        .Difficulty = row.number("Difficulty"),
+        .Energy = row.number("Energy"),
+        .Exp = row.number("Exp"),
+        .Money = row.number("Money"),
+        .CompleteNum = row.number("CompleteNum"),
+        .RwRarity = row.text("RwRarity"),
+        .RwFragment = row.text("RwFragment"),
+        .EvaluateNum = row.text("EvaluateNum"),
+        .Commander = row.number("Commander"),
+        .Map = row.text("Map"),
+        .Level = row.number("Level"),
+        .groups = readAll(row.rows("Grow"), readBattleGroup),
+    };
 }
 
 XmlBattleArea readBattleArea(const TableRow& row) {
- return {.GrowId = row.number("GrowId"),
-.Name = row.text("Name"),
-.Map = row.text("Map"),
-.Des = row.text("Des"),
-.MainType = row.number("MainType"),
-.AttackNum = row.number("AttackNum"),};
+    return {
+        .GrowId = row.number("GrowId"),
+        .Name = row.text("Name"),
+        .Map = row.text("Map"),
+        .Des = row.text("Des"),
+        .MainType = row.number("MainType"),
+        .AttackNum = row.number("AttackNum"),
+    };
 }
 
 XmlBattleField readBattleField(const TableRow& row) {
- return {.Type = row.number("Type"),
-.Icon = row.text("Icon"),
-.Name = row.text("Name"),
-.Des = row.text("Des")};
+    return {.Type = row.number("Type"), .Icon = row.text("Icon"), .Name = row.text("Name"), .Des = row.text("Des")};
 }
 
 XmlMap readMap(const TableRow& row) {
- return {.Index = row.text("Index"),
-.Map = row.text("Map"),
-.Env = row.text("Env")};
+    return {.Index = row.text("Index"), .Map = row.text("Map"), .Env = row.text("Env")};
 }
 
 XmlTeaching readTeaching(const TableRow& row) {
- return {.Commander = row.number("Commander"),
-.Card = row.text("Card"),
-.Des = row.text("Des")};
+    return {.Commander = row.number("Commander"), .Card = row.text("Card"), .Des = row.text("Des")};
 }
 
 XmlConfig readConfig(const TableRow& row) {
- return {.key = row.text("key"),
-.Port = row.text("Port"),
-.IP = row.text("IP"),
-.CardManageTableViewSpeed = row.number("CardManageTableViewSpeed", XmlConfig{}.CardManageTableViewSpeed)};
+    return {
+        .key = row.text("key"),
+        .Port = row.text("Port"),
+        .IP = row.text("IP"),
+        .CardManageTableViewSpeed = row.number("CardManageTableViewSpeed", XmlConfig{}.CardManageTableViewSpeed)};
 }
 
 xmlPosData readPosition(const TableRow& row) {
- return {.Name = row.text("Name"),
-.width = row.number("width"),
-.height = row.number("height"),
-.positionX = row.number("positionX"),
-.positionY = row.number("positionY"),};
+    return {
+        .Name = row.text("Name"),
+        .width = row.number("width"),
+        .height = row.number("height"),
+        .positionX = row.number("positionX"),
+        .positionY = row.number("positionY"),
+    };
 }
 
 XmlNameData readNamePart(const TableRow& row) {
- return {.Type = row.number("Type"),
-.Sex = row.number("Sex"),
-.Value = row.text("Value")};
+    return {.Type = row.number("Type"), .Sex = row.number("Sex"), .Value = row.text("Value")};
 }
 
 XmlRank readRank(const TableRow& row) {
- return {.Level = row.number("Level"),
-.NeedHonor = row.number("NeedHonor"),
-.RankName = row.text("RankName"),
-.GainMoney = row.number("GainMoney")};
+    return {.Level = row.number("Level"),
+            .NeedHonor = row.number("NeedHonor"),
+            .RankName = row.text("RankName"),
+            .GainMoney = row.number("GainMoney")};
 }
 
 XmlRankGain readRankGain(const TableRow& row) {
- return {.Rank = row.number("Rank"),
-.Des = row.text("Des"),
-.GainGold = row.number("GainGold")};
+    return {.Rank = row.number("Rank"), .Des = row.text("Des"), .GainGold = row.number("GainGold")};
 }
 
 Gain readGain(const TableRow& row) {
@@ -213,11 +216,17 @@ Gain readGain(const TableRow& row) {
 }
 
 AchievementGroup readAchievementLevel(const TableRow& row) {
-    return {.growId = row.number("GrowID"), .des = row.text("Des"), .obj = row.text("Obj"), .gainGold = row.number("GainGold")};
+    return {.growId = row.number("GrowID"),
+            .des = row.text("Des"),
+            .obj = row.text("Obj"),
+            .gainGold = row.number("GainGold")};
 }
 
 AchievementGain readAchievement(const TableRow& row) {
-    return {.id = row.number("ID"), .name = row.text("Name"), .icon = row.text("Icon"), .groups = readAll(row.rows("Grow"), readAchievementLevel)};
+    return {.id = row.number("ID"),
+            .name = row.text("Name"),
+            .icon = row.text("Icon"),
+            .groups = readAll(row.rows("Grow"), readAchievementLevel)};
 }
 
 Table<int, std::string> readNumberedTexts(const Rows& rows) {
@@ -259,9 +268,12 @@ DataTables readDataTables() {
     DataTables tables;
     const auto open = [&tables](const char* path) { return openRequired(tables, path); };
 
-    tables.configTable = readTable(open("procedureDate/Config.xml").leadingRows("Item"), readConfig, &XmlConfig::key);
-    tables.battleUiPositions = readTable(open("procedureDate/battleUi.xml").rows(), readPosition, &xmlPosData::Name);
-    tables.battleUiManagePositions = readTable(open("procedureDate/battleUiManage.xml").rows(), readPosition, &xmlPosData::Name);
+    tables.configTable =
+        readTable(open("procedureDate/Config.xml").leadingRows("Item"), readConfig, &XmlConfig::key);
+    tables.battleUiPositions =
+        readTable(open("procedureDate/battleUi.xml").rows(), readPosition, &xmlPosData::Name);
+    tables.battleUiManagePositions =
+        readTable(open("procedureDate/battleUiManage.xml").rows(), readPosition, &xmlPosData::Name);
     tables.literalTable = readNumberedTexts(open("procedureDate/UILiteral.xml").rows());
 
     const TableFile campaign = open("xml/MessionInfo.xml");
@@ -278,7 +290,8 @@ DataTables readDataTables() {
     tables.battleAreaTable = readTable(battles.rows("Area"), readBattleArea, &XmlBattleArea::GrowId);
 
     tables.gainTable = readTable(open("xml/generalgain.xml").rows("Area"), readGain, &Gain::Des);
-    tables.achievementTable = readTable(open("xml/Result.xml").rows("Result"), readAchievement, &AchievementGain::id);
+    tables.achievementTable =
+        readTable(open("xml/Result.xml").rows("Result"), readAchievement, &AchievementGain::id);
     tables.nameTable.parts = readAll(open("xml/NameData.xml").rows("Name"), readNamePart);
     tables.serverErrorTable = readNumberedTexts(open("xml/ServerError.xml").rows("Area"));
     tables.cardTable = readTable(open("xml/Card.xml").rows(), readCard, &xmlCard::ID);

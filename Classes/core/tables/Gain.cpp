@@ -195,7 +195,8 @@ GainDisplay Daily(Gain& row, const State& state) {
 
 GainDisplay MissionGain(Gain& row, const State& state) {
     const missionInfo* progress = GlobalData::GetMissionInfoByIds(state.number(0));
-    const XmlMission* mission = progress ? game().GetXmlMissionByIds(progress->areaId, progress->missionId) : nullptr;
+    const XmlMission* mission =
+        progress ? game().GetXmlMissionByIds(progress->areaId, progress->missionId) : nullptr;
     if (!mission)
         return Hidden;
     row.missionId = mission->ID;
@@ -204,7 +205,8 @@ GainDisplay MissionGain(Gain& row, const State& state) {
     row.Fragment = state.number(5);
     row.CardID = state.number(6);
     row.contentText = rewardLine(row, row.Content1);
-    const std::string chapter = text(Text::OrdinalPrefix) + numberInWords(mission->GrowId) + text(Text::ChapterSuffix);
+    const std::string chapter =
+        text(Text::OrdinalPrefix) + numberInWords(mission->GrowId) + text(Text::ChapterSuffix);
     row.progressText = fillBetween(row.LoginProgress, {chapter + text(kBeforeMissionNameText) + mission->Name});
     return claimableIf(state.number(1) >= 1);
 }

@@ -37,7 +37,8 @@ Integer parseLeadingDigits(std::string_view decimal) {
     if (decimal.starts_with('+') && !decimal.starts_with("+-"))
         decimal.remove_prefix(1);
     Integer value = 0;
-    if (std::from_chars(decimal.data(), decimal.data() + decimal.size(), value).ec == std::errc::result_out_of_range)
+    if (std::from_chars(decimal.data(), decimal.data() + decimal.size(), value).ec ==
+        std::errc::result_out_of_range)
         return decimal.starts_with('-') ? std::numeric_limits<Integer>::min() : std::numeric_limits<Integer>::max();
     return value;
 }
