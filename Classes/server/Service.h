@@ -305,9 +305,13 @@ private:
     /// The next value of the process's request counter, "ran".
     static std::int64_t GetServerRanom();
 
+    /// Queues a request with its name and the next "ran".
     void request(const std::string& name, ServiceMessage message = {});
     void requestUncounted(const std::string& name, ServiceMessage message = {});
+    /// Opens the spinner first.
     void requestAndWait(const std::string& name, ServiceMessage message = {});
+
+    void awaitReplyTo(const std::string& request);
     void settleRequest(const ServiceMessage& reply);
     int ignoreReply(const ServiceMessage& reply);
 

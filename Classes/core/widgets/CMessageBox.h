@@ -49,7 +49,7 @@ private:
     Menu* menu_ = nullptr;
 };
 
-/// `showMessageBox({.title = text(kWarning), .text = text(kSoldOut)}, ZOrder::MessageBox);`
+/// `showMessageBox({.title = text(kWarning), .text = text(kSoldOut)}, ZOrder::Dialog);`
 CMessageBox* showMessageBox(const MessageBoxSpec& spec, Ordinal z);
 void showShortage(EMessageShortage kind, MenuCallback onButton, Ordinal z);
 /// Reports a failed reply above everything else, or reconnects when the code means a lost login.

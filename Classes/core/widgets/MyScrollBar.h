@@ -23,7 +23,7 @@ public:
 
 private:
     void setPercentage(float visibleShare);
-    float thumbHeightAbove(float offset) const;
+    float thumbPositionFor(float offset) const;
 
     Node* thumb_;
     Node* track_;
