@@ -38,7 +38,7 @@ private:
     };
 
     bool isListening(const Layer* layer) const;
-    void finish(int id, void (Layer::*handler)(const Touch&));
+    void deliver(Gesture gesture, void (Layer::*handler)(const Touch&)) const;
 
     std::vector<Listener> listeners_;
     std::map<int, Gesture> gestures_;

@@ -7,12 +7,12 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 
-struct SDL_Window;
 union SDL_Event;
 
 namespace engine {
 
 class GraphicsDevice;
+class TextReceiver;
 
 struct WindowOptions {
     std::string title{};
@@ -49,13 +49,15 @@ private:
     void render();
     Size pixelSize() const;
     Rect viewport() const;
-    Point toDesignPoint(int x, int y) const;
+    Transform designToWindow() const;
+    void followMinimising(const std::function<void(WindowEvent)>& onEvent);
     void handleMouse(const SDL_Event& event);
     void followTextFocus();
 
     std::unique_ptr<Platform> platform_;
     std::shared_ptr<GraphicsDevice> device_;
     Renderer renderer_;
+    const TextReceiver* typingInto_ = nullptr;
     bool offscreen_;
     bool minimised_ = false;
 };

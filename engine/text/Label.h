@@ -58,6 +58,7 @@ private:
     TextBox box_;
     float maxWidth_ = 0;
     float outlineThickness_ = 0;
+    float drawnScale_ = 0;  ///< In the last frame that showed the label.
     Color outlineColor_;
     mutable std::unique_ptr<TextLayout> layout_;
 };
