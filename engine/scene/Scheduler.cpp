@@ -1,5 +1,7 @@
 #include "engine/scene/Scheduler.h"
 
+#include <algorithm>
+
 #include "engine/scene/Activity.h"
 #include "engine/scene/Director.h"
 
@@ -12,7 +14,9 @@ Ref<Scheduler> Scheduler::create() {
 }
 
 void Scheduler::enlist(Activity& activity) {
-    activities_.emplace_back(&activity);
+    // One that went to another scheduler and came back between two ticks is still listed.
+    if (std::find(activities_.begin(), activities_.end(), &activity) == activities_.end())
+        activities_.emplace_back(&activity);
 }
 
 void Scheduler::tick(float seconds) {

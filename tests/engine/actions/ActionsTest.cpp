@@ -1,5 +1,4 @@
 #include "engine/actions/Actions.h"
-
 #include "tests/engine/Stage.h"
 
 namespace engine {
@@ -45,7 +44,8 @@ TEST_F(ActionsTest, CombinationsReachTheRightPlaceAtTheRightTime) {
 }
 
 TEST_F(ActionsTest, EveryCallIsMadeExactlyOnce) {
-    node->runAction(act::together({count(), act::repeat(act::sequence({act::delay(0.1f), count()}), 7), act::delay(2)}));
+    node->runAction(
+        act::together({count(), act::repeat(act::sequence({act::delay(0.1f), count()}), 7), act::delay(2)}));
     stepFrames(90);
     EXPECT_EQ(calls, 8);
 

@@ -34,7 +34,8 @@ struct DrawingTest : support::Stage {
         const Image image = window.capture();
         for (const auto& [x, y, color] : samples) {
             const Pixel seen = image.at(x, image.height() - 1 - y);
-            EXPECT_LE(std::max({std::abs(seen.r - color.r), std::abs(seen.g - color.g), std::abs(seen.b - color.b)}), 2)
+            EXPECT_LE(
+                std::max({std::abs(seen.r - color.r), std::abs(seen.g - color.g), std::abs(seen.b - color.b)}), 2)
                 << format("(%d, %d) is %d %d %d", x, y, seen.r, seen.g, seen.b);
         }
     }
@@ -52,7 +53,8 @@ TEST_F(DrawingTest, BlendingGreyAndCascade) {
     Node* faded = scene().add(Node::create());
     faded->setOpacity(0);
     faded->add(Sprite::create("whole.png"), {.at = {70, 10}, .color = Colors::Red});
-    expectPixels({{10, 10, {100, 50, 75}}, {30, 10, {100, 50, 125}}, {50, 10, {124, 124, 124}}, {70, 10, {200, 0, 0}}});
+    expectPixels(
+        {{10, 10, {100, 50, 75}}, {30, 10, {100, 50, 125}}, {50, 10, {124, 124, 124}}, {70, 10, {200, 0, 0}}});
 
     faded->setCascadeOpacity(true);
     expectPixels({{70, 10, {0, 0, 100}}});
@@ -71,8 +73,13 @@ TEST_F(DrawingTest, PicturesAreUprightAndFlip) {
 TEST_F(DrawingTest, ANineSliceKeepsItsBorders) {
     writePicture("panel.png", framed(kRed, kGreen));
     scene().add(NineSlice::create("panel.png", {}, {100, 60}), {.at = kMiddle});
-    expectPixels({{49, 50, Colors::Black}, {50, 50, Colors::Red}, {53, 50, Colors::Red}, {70, 50, Colors::Green},
-                  {100, 76, Colors::Red}, {100, 65, Colors::Green}, {149, 20, Colors::Red}});
+    expectPixels({{49, 50, Colors::Black},
+                  {50, 50, Colors::Red},
+                  {53, 50, Colors::Red},
+                  {70, 50, Colors::Green},
+                  {100, 76, Colors::Red},
+                  {100, 65, Colors::Green},
+                  {149, 20, Colors::Red}});
 }
 
 TEST_F(DrawingTest, ClippingFollowsTheStencilsAlphaInvertsAndNests) {
@@ -90,7 +97,8 @@ TEST_F(DrawingTest, ClippingFollowsTheStencilsAlphaInvertsAndNests) {
     ClippingNode* leftHalf = clip->add(ClippingNode::create(LayerColor::create(Colors::White, 255, {100, 100})));
     leftHalf->add(LayerColor::create(Colors::Green, 255));
     scene().add(LayerColor::create(Colors::Cyan, 255, {200, 5}));
-    expectPixels({{95, 50, Colors::Black}, {71, 50, Colors::Green}, {150, 50, Colors::Red}, {150, 2, Colors::Cyan}});
+    expectPixels(
+        {{95, 50, Colors::Black}, {71, 50, Colors::Green}, {150, 50, Colors::Red}, {150, 2, Colors::Cyan}});
 }
 
 TEST_F(DrawingTest, TheViewIsCentredBetweenBarsAndScissorsFollowIt) {
@@ -104,8 +112,13 @@ TEST_F(DrawingTest, TheViewIsCentredBetweenBarsAndScissorsFollowIt) {
     director().setDesignResolution({50, 50}, ResolutionPolicy::ShowAll);
     scene().add(LayerColor::create(Colors::Red, 255, {500, 500}));
     scene().add(make<Peephole>())->add(LayerColor::create(Colors::Green, 255));
-    expectPixels({{49, 50, Colors::Black}, {50, 50, Colors::Red}, {150, 50, Colors::Black}, {69, 30, Colors::Red},
-                  {70, 20, Colors::Green}, {89, 39, Colors::Green}, {89, 40, Colors::Red}});
+    expectPixels({{49, 50, Colors::Black},
+                  {50, 50, Colors::Red},
+                  {150, 50, Colors::Black},
+                  {69, 30, Colors::Red},
+                  {70, 20, Colors::Green},
+                  {89, 39, Colors::Green},
+                  {89, 40, Colors::Red}});
 }
 
 TEST_F(DrawingTest, ProgressTimersShowTheirShare) {
@@ -113,15 +126,20 @@ TEST_F(DrawingTest, ProgressTimersShowTheirShare) {
     scene().add(ProgressTimer::createBar("gauge.png", {1, 0}, {0, 1}), {.at = {20, 20}})->setPercentage(25);
     ProgressTimer* dial = scene().add(ProgressTimer::createRadial("gauge.png"), {.at = kMiddle});
     dial->setPercentage(30);
-    expectPixels({{1, 9, Colors::Red}, {1, 10, Colors::Black}, {118, 68, Colors::Red}, {118, 47, Colors::Red},
-                  {110, 40, Colors::Black}, {90, 60, Colors::Black}});
+    expectPixels({{1, 9, Colors::Red},
+                  {1, 10, Colors::Black},
+                  {118, 68, Colors::Red},
+                  {118, 47, Colors::Red},
+                  {110, 40, Colors::Black},
+                  {90, 60, Colors::Black}});
     dial->setReversed(true);
     expectPixels({{90, 60, Colors::Red}, {110, 60, Colors::Black}});
 }
 
 TEST_F(DrawingTest, TextKeepsItsColourInsideItsOutline) {
     scene().add(Label::create("I", 80), {.at = kMiddle, .color = Colors::Green})->setOutline(Colors::Red, 4);
-    expectPixels({{100, 50, Colors::Green}, {94, 50, Colors::Red}, {105, 50, Colors::Red}, {85, 50, Colors::Black}});
+    expectPixels(
+        {{100, 50, Colors::Green}, {94, 50, Colors::Red}, {105, 50, Colors::Red}, {85, 50, Colors::Black}});
 }
 
 TEST_F(DrawingTest, APictureCutShortIsLoggedWhenDrawn) {

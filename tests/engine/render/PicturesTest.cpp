@@ -1,6 +1,5 @@
-#include "engine/render/Pictures.h"
-
 #include "engine/io/Files.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/LayerColor.h"
@@ -41,7 +40,9 @@ TEST_F(PicturesTest, AnUnloadedSheetServesLiveSpritesAndIsLoadedAgainOnDemand) {
 TEST_F(PicturesTest, FaultyFilesAreLoggedByName) {
     const std::string png = *files::read("sheet.png");
     const std::pair<const char*, std::string> pictures[] = {
-        {"empty.png", ""}, {"text.png", "no picture"}, {"cut.png", png.substr(0, 20)},
+        {"empty.png", ""},
+        {"text.png", "no picture"},
+        {"cut.png", png.substr(0, 20)},
         {"huge.png", png.substr(0, 16) + std::string(8, '\x7f')}};
     for (const auto& [name, content] : pictures) {
         writeFile(name, content);
@@ -49,9 +50,10 @@ TEST_F(PicturesTest, FaultyFilesAreLoggedByName) {
         EXPECT_TRUE(loggedErrorAbout(name)) << name;
     }
 
-    const std::pair<const char*, std::string> sheets[] = {{"cut.plist", sheetWith("sheet.png", "0 0 1 1").substr(0, 70)},
-                                                          {"numbers.plist", sheetWith("sheet.png", "0 0 x")},
-                                                          {"orphan.plist", sheetWith("absent.png", "0 0 1 1")}};
+    const std::pair<const char*, std::string> sheets[] = {
+        {"cut.plist", sheetWith("sheet.png", "0 0 1 1").substr(0, 70)},
+        {"numbers.plist", sheetWith("sheet.png", "0 0 x")},
+        {"orphan.plist", sheetWith("absent.png", "0 0 1 1")}};
     for (const auto& [name, content] : sheets) {
         writeFile(name, content);
         loadSheet(name);
@@ -64,7 +66,9 @@ TEST_F(PicturesTest, OneSheetIsOneBatchAndWhatCannotBeSeenIsLeftOut) {
     scene().add(LayerColor::create(Colors::Red, 100));
     scene().add(LayerColor::create(Colors::Black, 255));
     for (int i = 0; i < 10; ++i)
-        scene().add(Sprite::create("frame.png"), {.at = {i * 40 + 10, 50}})->setBlend(i % 2 ? Blend::Additive : Blend::Normal);
+        scene()
+            .add(Sprite::create("frame.png"), {.at = {i * 40 + 10, 50}})
+            ->setBlend(i % 2 ? Blend::Additive : Blend::Normal);
 
     Renderer renderer;
     const DrawList& list = renderer.record(scene(), winSize());

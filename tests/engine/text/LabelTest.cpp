@@ -1,7 +1,6 @@
-#include "engine/text/Label.h"
-
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Font.h"
+#include "engine/text/Label.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 #include "tests/engine/Stage.h"
