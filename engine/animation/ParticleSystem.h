@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
-
-class Sprite;
 
 /// Channels from 0 to 1.
 struct ParticleColor {
@@ -62,7 +61,6 @@ class ParticleSystem : public Node {
 public:
     static Ref<ParticleSystem> create(ParticleSettings settings);
     explicit ParticleSystem(ParticleSettings settings);
-    ~ParticleSystem() override;
 
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
@@ -93,7 +91,7 @@ private:
     Point offsetOf(const Particle& particle) const;
 
     ParticleSettings settings_;
-    Ref<Sprite> stamp_;
+    Picture picture_;
     std::vector<Particle> particles_;
     float emissionsDue_ = 0;
     std::minstd_rand random_;

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <mutex>
 
+#include "engine/base/Immortal.h"
+
 namespace engine::files {
 namespace {
 
@@ -24,8 +26,7 @@ struct Folders {
 };
 
 Folders& folders() {
-    static Folders instance;
-    return instance;
+    return immortal<Folders>();
 }
 
 std::string withSlash(std::string folder) {

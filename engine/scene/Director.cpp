@@ -1,8 +1,11 @@
 #include "engine/scene/Director.h"
 
+#include "engine/animation/ArmatureCache.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Immortal.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/io/HttpClient.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Window.h"
 #include "engine/scene/NotificationCentre.h"
@@ -81,6 +84,8 @@ std::vector<std::function<void()>> Director::takePostedTasks() {
 void Director::shutDown() {
     runScene(nullptr);
     keyDispatcher().setFocus(nullptr);
+    http::cancelAll();
+    audio::end();
     takePostedTasks();
     collectUnreferenced();
 
@@ -88,6 +93,7 @@ void Director::shutDown() {
     keyDispatcher() = {};
     notifications() = {};
     state_ = {};
+    clearArmatureCache();
     dropAllPictures();
     collectUnreferenced();
 }

@@ -20,10 +20,9 @@ namespace engine {
 ///     "image"      Sprite        "picture"; with "size" a NineSlice, whose "centre" [x, y, w, h] stretches
 ///     "label"      Label         "text", "fontSize"; optional "size" (wraps), "align" left|centre|right
 ///     "button"     LayoutButton  "picture"; optional "pressed", "disabled", and a caption "text", "fontSize"
-///     "dragPanel"  ScrollView    "size", "innerSize"; vertical, opens at its top, children scroll
+///     "dragPanel"  Node          "size", "innerSize"; its children scroll vertically, from the top
 ///
 /// Panels and drag panels are anchored at their bottom-left corner, the others at their centre.
-/// To test a point against a drag panel, use its `viewContains`.
 class Layout : public Node {
 public:
     /// Null, with a logged error, when the file is missing or malformed.

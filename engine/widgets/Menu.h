@@ -29,6 +29,7 @@ private:
 
     bool enabled_ = true;
     std::optional<int> touchId_;
+    Point lastLocation_;
     Weak<MenuItem> pressedItem_;
 };
 

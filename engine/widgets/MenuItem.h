@@ -34,8 +34,7 @@ public:
     void setPressedImage(Node* image);
     void setDisabledImage(Node* image);
 
-    /// Both reach the three images, but not other children such as a caption.
-    void setOpacity(int opacity) override;
+    /// Tints the three images but not a caption. Opacity reaches all children.
     void setColor(Color color) override;
 
 private:

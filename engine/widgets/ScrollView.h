@@ -49,10 +49,11 @@ public:
     void ccTouchMoved(const Touch& touch) override;
     void ccTouchEnded(const Touch& touch) override;
     void ccTouchCancelled(const Touch& touch) override;
+    bool wheelTurned(Point location, float notches) override;
     void onExit() override;
-    void visit(Renderer& renderer) override;
 
 protected:
+    void drawTree(Renderer& renderer) override;
     virtual void didScroll() {}
     virtual void didPress(const Touch& /*touch*/) {}
     virtual void didTap(const Touch& /*touch*/) {}
@@ -73,6 +74,7 @@ private:
     };
 
     bool isTracking(const Touch& touch) const { return gesture_ && gesture_->touchId == touch.id; }
+    void drag(float distance);
     void animate(float seconds);
     void glide(float seconds);
 
@@ -83,8 +85,5 @@ private:
     std::optional<Gesture> gesture_;
     float velocity_ = 0;
 };
-
-/// Turns the mouse wheel over the uppermost list at this point; positive notches scroll towards the start.
-void scrollListAt(Point world, float notches);
 
 }  // namespace engine

@@ -39,6 +39,7 @@ private:
 
     Callback<Switch*> onChanged_;
     Ref<Sprite> onTrack_;
+    Size onTrackSize_;
     Ref<Sprite> thumb_;
     bool on_ = true;
     float slider_ = 1;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/input/KeyDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 
@@ -11,14 +12,13 @@ namespace engine {
 
 /// One editable line of text, anchored at its centre. It takes no touches: its screen decides when to
 /// open the keyboard, usually by `containsWorldPoint`. `setColor` colours the text.
-class TextField : public Node {
+class TextField : public Node, public TextReceiver {
 public:
     /// Answers whether the typed text may be added.
     using InsertionFilter = std::function<bool(const TextField&, std::string_view typed)>;
 
     static Ref<TextField> create(std::string placeholder, float fontSize, Size size, Align align = Align::Centre);
     TextField(std::string placeholder, float fontSize, Size size, Align align);
-    ~TextField() override;
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
@@ -32,14 +32,17 @@ public:
     void closeKeyboard();
     bool hasKeyboard() const;
 
-    void insertText(std::string_view typed);
+    /// A line break ends the editing.
+    void insertText(const std::string& typed) override;
     /// Removes the last character, however many bytes it has.
-    void deleteBackward();
+    void deleteBackward() override;
+    Rect typingArea() const override { return worldBoundingBox(); }
 
     void setColor(Color color) override;
     void onExit() override;
 
 private:
+    void focusLost() override { refresh(); }
     void refresh();
     void showEndOf(std::string_view line);
 

@@ -30,7 +30,7 @@ public:
 
 private:
     Node* findWidget(const std::string& name) const;
-    void releaseWidgets(const Touch& touch);
+    void releaseWidgets(Touch touch);
 
     std::map<std::string, Weak<Node>> widgets_;
     int touchId_ = 0;
