@@ -126,9 +126,6 @@ private:
     void hintAtFirstFort(const card& played);
     void letCardAct(CardType type, int index);
     static void reportRound();
-    bool attackInCombo(card& attacker, int targetIndex, const Skill& combo, float& time);
-    bool attackInStrafe(card& attacker, int targetIndex, const Skill& strafe, float& time);
-    bool hitPosition(card& attacker, int targetIndex, float& time);
 
     int castDepth_ = 0;
     int castsThisTurn_ = 0;

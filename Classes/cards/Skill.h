@@ -7,6 +7,8 @@
 
 namespace kvor {
 
+struct xmlSkill;
+
 /// Whether a lingering effect helps or harms its card: the skill table's BuffType.
 enum class eEffectType { None = 0, Beneficial = 1, Harmful = 2 };
 
@@ -66,7 +68,7 @@ public:
 
 private:
     void readItem(const std::string& item);
-    bool copyRecord(const std::string& id);
+    void copyRecord(const xmlSkill& record);
     void initTrigger();
 
     unsigned triggers_ = 0;  ///< One bit for each moment.

@@ -6,6 +6,9 @@
 
 namespace kvor {
 
+/// Whether the skill "clean" removes the effect that this record describes.
+bool isCleanable(const xmlSkill& record);
+
 enum class clearModel { Reset = 0, Expire = 1 };
 
 /// The passes in which the end of a round offers effects their expiry. An effect whose duration (the

@@ -24,6 +24,8 @@ struct Cast {
     int bonus = 0;  ///< What rouse adds to the skill's value.
 
     int amount() const { return skill.value + bonus; }
+    /// Jam stops most of a card's own skills, but not the copies that it sends back.
+    bool isJammed() const;
 };
 
 /// Tags of the children of a card's face.
@@ -127,10 +129,17 @@ public:
     bool holdsCleanableEffect() const;
     /// Stunned, imprisoned or jammed: the card makes no attack.
     bool isLocked() const;
+    bool canBeJammed() const { return isNearlyReady() && !holds(SkillKey::Jam); }
+    bool canBeConfused() const { return canBeJammed() && !holds(SkillKey::Chaos); }
+    bool canBeThreatened() const { return isNearlyReady() && !isLocked() && getCurAttack() > 0; }
+    /// Will act in this very turn, which is all that rouse and lead are good for.
+    bool canBeSpurred() const { return getCooldown() == 0 && !isLocked(); }
+    bool canBeHealed() const { return isWounded() && !holds(SkillKey::Radiation); }
     /// What rouse adds to the card's skills.
     int getSkillSubAttack() const;
     /// What crazy adds to the card's attack.
     int getSubAttack() const;
+    int fullAttack() const { return getCurAttack() + getSubAttack(); }
 
     // The card's place in a battle.
 
@@ -138,6 +147,8 @@ public:
     CardBattle& enemyField() const;
     /// Among the cards of its kind on its field; -1 when it is not there.
     int fieldIndex() const;
+    /// The same for a unit; -1 for any other card.
+    int unitIndex() const { return isUnit() ? fieldIndex() : -1; }
     bool isEnemyOf(const card& other) const { return owner != other.owner; }
 
     // The face (card/Face.cpp, card/FaceLabels.cpp).
@@ -152,6 +163,8 @@ public:
     /// Also shows every part again: follow it with `hideUnusedStats`.
     void setOpacity255(int opacity);
     void setCardGray(bool grey);
+    /// Centred, opaque, with the numbers of its kind and no copy count.
+    void showPlainly();
 
     int shownHP() const;
     int shownAttack() const;
@@ -161,6 +174,8 @@ public:
     /// Adds to the number shown.
     void setCountdownLabel(int change);
     void setLabelColor();
+    /// Gives and shows the extra turn in the first round of a match between players, and takes it back later.
+    void updatePKCooldown();
     /// Hides a countdown that has run out.
     void hideCountdown();
     void setVisibleOfCountdownLabel();
@@ -277,7 +292,7 @@ public:
     Label* hpLabel = nullptr;
     Label* attackLabel = nullptr;
     Label* countdownLabel = nullptr;
-    BitmapLabel* numberLabel = nullptr;
+    BitmapLabel* numberLabel = nullptr;  ///< Null while no copy count is shown.
     bool faceShown = false;
 
 private:
@@ -310,7 +325,7 @@ private:
     void recordPierce(card& attacker);
     void recordBlow(card& attacker, const Blow& blow);
     void recordShot(card& target, card* source);
-    void recordImpact(card& target, const std::string& action, int damage);
+    void recordImpact(card& target, int damage);
     void sufferAfterEffects(card& attacker, bool revives);
     void answerBlow(card& attacker);
     void answerLeaderHit(card& attacker);
@@ -331,9 +346,12 @@ private:
     bool cancelsByIntercept(const Cast& cast);
     void payback(const Cast& cast);
     void favor(const Cast& cast);
-    void usurp(const Cast& cast);
+    void offerUsurp(const Cast& cast);
+    void usurp(const Cast& cast, card& buffed);
     void followUpBuff(const Cast& cast);
     bool canUsurp(SkillKey buff) const;
+    void takeBuff(const Cast& cast);
+    StepDetails stackBuff(SkillKey key, int amount);
 };
 
 }  // namespace kvor

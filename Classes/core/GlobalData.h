@@ -195,7 +195,6 @@ public:
     BattleLayout battleLayout = BattleLayout::Team;
     std::string attackSide;
     int attackIndex = 0;
-    CardType attackCardType{};
     std::string defenseSide;
     int targetIndex = 0;
     CardType defenseCardType{};

@@ -15,6 +15,10 @@ public:
     void secondSkill();
     void setHeName(const std::string& name);
     void setBloodPercentage(const std::string& owner, int hp);
+
+    bool quickEnd = false;             ///< Turns are applied at once, without animation.
+    Node* panelLayer = nullptr;        ///< Holds the choice panel and the cards of the hand.
+    Node* chooseBackground = nullptr;  ///< The choice panel.
 };
 
 }  // namespace kvor

@@ -11,7 +11,13 @@ namespace kvor {
 /// A fresh number from `base` to `base + range - 1`, or the next recorded one; -1 for no range.
 int getRandonNum(int base, int range);
 /// One draw among `count` things, in range whatever a peer has recorded; -1 and no draw for none.
-int randomIndex(int count);
+int drawIndex(int count);
+
+/// From 1 to 10000.
+int drawChance();
+inline constexpr int kEvenChance = 5000;
+/// An id for a random summon, which the card table may lack.
+int drawSummonId();
 
 /// The numbers of a turn as they travel: "17|4999|311|".
 std::vector<int> parseRandomNumbers(const std::string& text);

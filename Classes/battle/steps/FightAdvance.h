@@ -35,7 +35,8 @@ struct StepDetails {
 };
 
 /// One visible event of a battle turn. The rules record it, and the step player shows it later.
-struct FightAdvance : engine::RefCounted {
+class FightAdvance : public engine::RefCounted {
+public:
     FightAdvance() = default;
     FightAdvance(std::string action, card* playedOn, StepTiming when, animType slot);
 

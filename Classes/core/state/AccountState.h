@@ -81,7 +81,7 @@ struct AccountState {
 
     std::vector<Ref<FightAdvance>> turnAdvances;    ///< Of the action being resolved.
     std::vector<Ref<FightAdvance>> animationQueue;  ///< Stamped and waiting to be played.
-    OrderedMap<int, std::vector<Ref<FightAdvance>>> delayedSteps;
+    std::map<int, std::vector<Ref<FightAdvance>>> delayedSteps;
     int stepGroup = 0;    ///< The key in `delayedSteps` that new steps join.
     int stepCounter = 0;  ///< Their order within it.
     int runningAnimations = 0;
