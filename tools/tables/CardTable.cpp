@@ -10,6 +10,7 @@ constexpr int kStandardIssueSet = 5;
 constexpr int kMostStars = 5;
 constexpr int kCopiesPerUpgrade = 2;
 constexpr size_t kMostSkills = 3;
+constexpr size_t kCountries = 5;
 
 const Row& skillRow(const CardSkill& skill, const Card& card, const TableSource& source) {
     const auto& rows = source.grouped("skills");
@@ -111,33 +112,41 @@ void addRecord(XmlWriter& xml, const Card& card, const TableSource& source) {
                      {"Atype", attackType(card)}});
 }
 
-/// A figure is a game icon, or several "figure_" templates.
-std::string figureLayers(const std::string& figure) {
-    if (figure.find('+') == std::string::npos)
-        return "figure=figure_icon icon=" + figure;
-    std::string layers;
-    int count = 0;
-    for (const auto& shape : pieces(figure, "+")) {
-        layers += count == 0 ? "figure" : " part" + std::to_string(count);
-        layers += "=figure_" + shape;
-        ++count;
-    }
-    return layers;
+/// A figure is a game icon, or several shapes.
+std::string figureArguments(const std::string& figure) {
+    const auto shapes = pieces(figure, "+");
+    if (shapes.size() == 1)
+        return " icon=" + figure;
+    std::string arguments;
+    for (size_t i = 0; i < shapes.size(); ++i)
+        arguments += " shape" + std::to_string(i + 1) + "=" + shapes[i];
+    return arguments;
 }
 
 SourceLine pictureOf(const Card& card, const TableSource& source) {
     const auto words = card.row.list("picture", " ");
     card.row.require(words.size() == 3, "a picture is a figure, a ground and a light");
+    const auto& country = source["countries"][card.country - 1];
     const auto id = std::to_string(card.id);
-    return {card.row.where(),
-            "artresource/2/" + id + ".png 320x440 card_picture " + figureLayers(words[0]) + " ground=" + words[1] +
-                " hour=" + words[2] + " tint=" + source["countries"][card.country - 1]["colour"] + " seed=" + id +
-                " stage=" + std::to_string(card.stage) + " kind=" + std::to_string(static_cast<int>(card.kind()))};
+    return {card.row.where(), "artresource/2/" + id + ".png 320x440 card_picture " + id + " " +
+                                  std::to_string(card.stage) + " " + words[1] + " " + words[2] + " " +
+                                  country["colour"] + " " + country["emblem"] + figureArguments(words[0])};
+}
+
+void addFrames(Compilation& compilation) {
+    auto& pictures = compilation.output.pictures;
+    const auto& countries = compilation.source["countries"];
+    countries.back().require(countries.size() == kCountries, "the game knows five countries");
+    pictures.push_back({countries.front().where(), "@sheet UI112"});
+    int number = 0;
+    for (const auto& row : countries)
+        pictures.push_back({row.where(), "2a00" + std::to_string(++number) + ".png 320x440 card_frame " + row["colour"]});
 }
 
 }  // namespace
 
 void compileCards(Compilation& compilation) {
+    addFrames(compilation);
     XmlWriter xml;
     std::set<std::string> pictures;
     for (const auto& card : compilation.cards.all()) {

@@ -34,6 +34,7 @@ void checkRules(const Row& row) {
     row.require((row["type"] == "active") == active, "the battle casts another set of skills");
     row.require((row["aim"] == "enemy") == (hostile || isOneOf(key, {"poison", "radiation", "blockade"})),
                 "the battle aims this skill at the other side");
+    row.require(!row["name"].empty(), "a skill needs a name");
     const auto lasts = kLingering.contains(key) ? kLingering.at(key) : "";
     row.require(row["lasts"] == lasts, "lasts must be \"" + lasts + "\"");
     row.require(lasts.empty() == row["effect"].empty(), "exactly the lingering skills describe their effect");
@@ -84,6 +85,13 @@ void addSkill(XmlWriter& xml, const Row& row) {
                       {"BuffDes", row["effect"]}});
 }
 
+void addPictures(std::vector<SourceLine>& pictures, const Row& row) {
+    const auto caption = pieces(row["name"], "#").front();
+    pictures.push_back({row.where(), "artresource/Icon/a/" + row["key"] + ".png 35x35 skill_icon " + row["icon"]});
+    pictures.push_back(
+        {row.where(), "skill_" + row["key"] + ".png 112x100 skill_sign " + row["icon"] + " \"" + caption + "\""});
+}
+
 void addAttack(XmlWriter& xml, const Row& row) {
     const auto shot = kShotAnimations.find(row["key"]);
     row.require(shot != kShotAnimations.end() && row["own"] == shot->second && !row["target"].empty(),
@@ -102,6 +110,7 @@ void compileSkills(Compilation& compilation) {
     XmlWriter xml;
     const auto keys = pieces(kSkillKeys, " ");
     const auto& skills = compilation.source["skills"];
+    compilation.output.pictures.push_back({skills.front().where(), "@sheet artresource/anim/skills"});
     for (const auto& row : skills) {
         row.require(std::ranges::count(keys, row["key"]) == 1, "the battle has no skill \"" + row["key"] + "\"");
         checkRules(row);
@@ -109,7 +118,7 @@ void compileSkills(Compilation& compilation) {
         addSkill(xml, row);
         useEffects(compilation, row);
         compilation.use(Animation, row["loop"], row);
-        compilation.use(Picture, "artresource/Icon/a/" + row["key"] + ".png", row);
+        addPictures(compilation.output.pictures, row);
     }
     skills.back().require(skills.size() == keys.size(), "a skill is missing");
 

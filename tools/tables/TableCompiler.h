@@ -25,7 +25,7 @@ struct AssetUse {
 
 struct CompiledTables {
     std::vector<TableFile> files;
-    /// A picture source with one picture for each card, made from the templates in assets/cards/.
+    /// A picture source with the pictures of cards, countries and skills, made from the templates in assets/cards/.
     std::vector<SourceLine> pictures;
     std::vector<AssetUse> uses;
 };
