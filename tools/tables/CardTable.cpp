@@ -140,7 +140,8 @@ void addFrames(Compilation& compilation) {
     pictures.push_back({countries.front().where(), "@sheet UI112"});
     int number = 0;
     for (const auto& row : countries)
-        pictures.push_back({row.where(), "2a00" + std::to_string(++number) + ".png 320x440 card_frame " + row["colour"]});
+        pictures.push_back(
+            {row.where(), "2a00" + std::to_string(++number) + ".png 320x440 card_frame " + row["colour"]});
 }
 
 }  // namespace
