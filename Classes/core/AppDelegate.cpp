@@ -14,6 +14,7 @@
 #include "engine/audio/Audio.h"
 #include "entry/account/WendaroServer.h"
 #include "entry/update/CurlHttp.h"
+#include "modes/league/PvpManager.h"
 #include "server/Service.h"
 
 namespace kvor {
@@ -50,6 +51,7 @@ AppDelegate::~AppDelegate() {
     Service::deleteInstance();
     GlobalData::deleteInstance();
     userManager::deleteInstance();
+    PvpManager::deleteInstance();
     GuideWords::DeleteInstence();
     SensitiveWords::DeleteInstence();
     WendaroServer::DeleteInstance();

@@ -127,6 +127,10 @@ Size pictureSize(const std::string& picture) {
     return findPicture(picture).size();
 }
 
+void uncachePicture(const std::string& file) {
+    cache().texturesByPath.erase(files::fullPath(file));
+}
+
 void dropUnusedTextures() {
     std::erase_if(cache().texturesByPath, [](const auto& entry) {
         const Texture* texture = entry.second.texture;

@@ -15,6 +15,8 @@ void unloadSheet(const std::string& path);
 bool pictureExists(const std::string& picture);
 Size pictureSize(const std::string& picture);
 
+/// Takes a picture file out of the cache: its texture goes with the last node that shows it.
+void uncachePicture(const std::string& file);
 /// Frees the textures that no node shows and no loaded sheet holds.
 void dropUnusedTextures();
 /// Forgets every sheet and texture, and the index of frames.

@@ -30,6 +30,10 @@ constexpr float kNarrowestStrip = 98;
 constexpr int kOneUpgradeSet = 40;
 constexpr int kShortUpgradeSet = 20;
 
+std::string photoOf(const TCardInfo& info) {
+    return "artresource/2/" + info.image + ".png";
+}
+
 /// The other stars are grey: they are still to be won by upgrading.
 int litStars(const TCardInfo& info) {
     if (info.upgradedCardId == 0 || info.quality <= 2)
@@ -71,7 +75,7 @@ CCard::CCard(TCardInfo info) : info_(std::move(info)) {
 }
 
 bool CCard::ShowPhoto() {
-    const std::string photo = "artresource/2/" + info_.image + ".png";
+    const std::string photo = photoOf(info_);
     if (!pictureExists(photo)) {
         logError("CCard::ShowPhoto error");
         return false;
@@ -84,6 +88,12 @@ bool CCard::ShowPhoto() {
         add(Label::create(info_.name, 40), {.at = {kSize.width / 2, -20}, .color = tint(), .tag = kNameTag});
     name->setMaxWidth(kSize.width);
     return true;
+}
+
+void CCard::onExit() {
+    // Photos are large and many; only those on screen are worth keeping.
+    uncachePicture(photoOf(info_));
+    Node::onExit();
 }
 
 void CCard::addNumbers() {

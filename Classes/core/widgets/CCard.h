@@ -33,6 +33,7 @@ public:
     void setScale(float scale) override;
     void setScaleX(float scale) override;
     void setScaleY(float scale) override;
+    void onExit() override;
 
 private:
     void addNumbers();
