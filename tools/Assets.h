@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+
+#include "tools/animations/Animation.h"
+#include "tools/pictures/BitmapFont.h"
+#include "tools/sounds/Sound.h"
+#include "tools/texts/NumberedTexts.h"
+
+namespace packer {
+
+/// Everything that the sources of a folder describe, checked but not yet drawn or synthesised.
+struct Assets {
+    std::filesystem::path folder;
+    std::vector<Picture> pictures;
+    /// The path of every sheet, without extension; a sheet may be empty.
+    std::set<std::string> sheets;
+    std::vector<BitmapFont> fonts;
+    std::vector<Animation> animations;
+    std::vector<Sound> sounds;
+    NumberedTexts texts;
+
+    /// Throws one error that lists all faults in the sources.
+    Assets(std::filesystem::path sourceFolder, const ArtSupplies& supplies);
+};
+
+}  // namespace packer

@@ -1,0 +1,47 @@
+#include "tools/texts/NumberedTexts.h"
+
+#include <charconv>
+
+#include "tools/output/Xml.h"
+
+namespace packer {
+namespace {
+
+std::pair<int, std::string> parseLine(std::string_view line) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(line.begin(), line.end(), number);
+    if (error != std::errc() || end == line.end() || (*end != ' ' && *end != '\t'))
+        throw std::runtime_error("expected a number and a text");
+    std::string_view text(end, line.end());
+    text.remove_prefix(text.find_first_not_of(" \t"));
+    if (text.size() > 1 && text.starts_with('"') && text.ends_with('"'))
+        text = text.substr(1, text.size() - 2);
+    return {number, std::string(text)};
+}
+
+/// The game's XML reader drops an element's text if it is all blanks, unless it is a CDATA section.
+std::string elementText(const std::string& text) {
+    const bool onlyBlanks = !text.empty() && text.find_first_not_of(' ') == std::string::npos;
+    return onlyBlanks ? "<![CDATA[" + text + "]]>" : escapeXml(text);
+}
+
+}  // namespace
+
+void NumberedTexts::add(const std::vector<SourceLine>& file, Problems& problems) {
+    for (const SourceLine& line : file) {
+        problems.attempt(line.where, [&] {
+            auto entry = parseLine(line.text);
+            numbers_.claim(std::to_string(entry.first), line.where);
+            texts_.insert(std::move(entry));
+        });
+    }
+}
+
+std::string NumberedTexts::xml() const {
+    std::string xml = kXmlDeclaration + "<Literals>\n";
+    for (const auto& [number, text] : texts_)
+        xml += "<Literal><Id>" + std::to_string(number) + "</Id><Value>" + elementText(text) + "</Value></Literal>\n";
+    return xml + "</Literals>\n";
+}
+
+}  // namespace packer
