@@ -21,4 +21,10 @@ Assets::Assets(std::filesystem::path sourceFolder, const ArtSupplies& supplies) 
     problems.throwIfAny();
 }
 
+void Assets::dropSamples() {
+    const auto isSample = [](const auto& asset) { return std::filesystem::path(asset.where.file).stem() == "samples"; };
+    std::erase_if(pictures, isSample);
+    std::erase_if(animations, isSample);
+}
+
 }  // namespace packer

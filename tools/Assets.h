@@ -23,6 +23,9 @@ struct Assets {
 
     /// Throws one error that lists all faults in the sources.
     Assets(std::filesystem::path sourceFolder, const ArtSupplies& supplies);
+
+    /// Forgets what the sources named "samples" define, which is only there to be looked at.
+    void dropSamples();
 };
 
 }  // namespace packer

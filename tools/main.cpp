@@ -19,7 +19,8 @@ ArtSupplies loadSupplies() {
 }
 
 void pack() {
-    const Assets assets(KVOR_ASSET_SOURCES, loadSupplies());
+    Assets assets(KVOR_ASSET_SOURCES, loadSupplies());
+    assets.dropSamples();
     // A changed packer may draw the same sources differently.
     OutputFolder output(KVOR_ASSET_DIR, readFile("/proc/self/exe"));
     packAssets(assets, output);

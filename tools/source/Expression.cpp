@@ -49,6 +49,8 @@ std::string callFunction(const std::string& name, const Arguments& arguments, co
         return toText(std::sin(number(0) * kRadiansPerDegree));
     if (is("cos", 1))
         return toText(std::cos(number(0) * kRadiansPerDegree));
+    if (is("angle", 2))
+        return toText(std::atan2(number(1), number(0)) / kRadiansPerDegree);
     throw std::runtime_error("no function '" + name + "' takes " + std::to_string(arguments.size()) + " arguments");
 }
 
