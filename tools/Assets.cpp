@@ -1,14 +1,35 @@
 #include "tools/Assets.h"
 
+#include <algorithm>
+
 #include "tools/animations/AnimationCompiler.h"
 #include "tools/pictures/PictureCompiler.h"
 #include "tools/sounds/SoundCompiler.h"
 
 namespace packer {
+namespace {
+
+template <class Asset>
+void requireAmong(const std::vector<Asset>& assets, const std::string& name, const std::string& kind) {
+    if (std::ranges::find(assets, name, &Asset::name) == assets.end())
+        throw std::runtime_error("unknown " + kind + " '" + name + "'");
+}
+
+void requireDefined(const AssetUse& use, const Assets& assets) {
+    switch (use.kind) {
+        case AssetUse::Kind::Picture: return requireAmong(assets.pictures, use.name, "picture");
+        case AssetUse::Kind::Animation: return requireAmong(assets.animations, use.name, "animation");
+        case AssetUse::Kind::Sound: return requireAmong(assets.sounds, use.name, "sound");
+    }
+}
+
+}  // namespace
 
 Assets::Assets(std::filesystem::path sourceFolder, const ArtSupplies& supplies) : folder(std::move(sourceFolder)) {
     Problems problems;
-    const Script art = Script::load(folder, ".pictures", problems);
+    problems.attempt([this] { tables = compileTables(folder / "tables"); });
+    Script art = Script::load(folder, ".pictures", problems);
+    art.add(tables.pictures, problems);
     pictures = compilePictures(art, supplies, problems);
     for (const std::string& name : art.sheets)
         sheets.insert(sheetPath(name));
@@ -18,6 +39,8 @@ Assets::Assets(std::filesystem::path sourceFolder, const ArtSupplies& supplies) 
     sounds = compileSounds(Script::load(folder, ".sounds", problems), problems);
     for (const auto& path : findSources(folder, ".texts"))
         texts.add(readLines(path), problems);
+    for (const AssetUse& use : tables.uses)
+        problems.attempt(use.where, [&] { requireDefined(use, *this); });
     problems.throwIfAny();
 }
 

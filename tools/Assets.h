@@ -6,6 +6,7 @@
 #include "tools/animations/Animation.h"
 #include "tools/pictures/BitmapFont.h"
 #include "tools/sounds/Sound.h"
+#include "tools/tables/TableCompiler.h"
 #include "tools/texts/NumberedTexts.h"
 
 namespace packer {
@@ -20,6 +21,7 @@ struct Assets {
     std::vector<Animation> animations;
     std::vector<Sound> sounds;
     NumberedTexts texts;
+    CompiledTables tables;
 
     /// Throws one error that lists all faults in the sources.
     Assets(std::filesystem::path sourceFolder, const ArtSupplies& supplies);

@@ -96,8 +96,9 @@ void packAssets(const Assets& assets, OutputFolder& output) {
     copyFiles(findSources(assets.folder / "shaders", ".fsh"), "procedureDate", output);
 }
 
-void packTables(const Assets&, std::string_view, OutputFolder&) {
-    // TODO: not built yet
+void packTables(const Assets& assets, std::string_view key, OutputFolder& output) {
+    for (const TableFile& table : assets.tables.files)
+        output.add(table.path, table.scrambled ? scramble(table.xml, key) : table.xml);
 }
 
 void packTypefaces(const std::vector<std::filesystem::path>& files, OutputFolder& output) {

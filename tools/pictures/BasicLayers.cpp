@@ -113,7 +113,7 @@ std::vector<double> skyline(Random random, int peaks, double roughness) {
     constexpr int kRefinements = 5;
     std::vector<double> heights;
     for (int i = 0; i <= 2 * peaks; ++i)
-        heights.push_back(i % 2 ? random.between(0.55, 1) : random.between(0.1, 0.5));
+        heights.push_back(i % 2 ? random.between(0.45, 0.88) : random.between(0.1, 0.45));
     double reach = roughness * 0.4;
     for (int round = 0; round < kRefinements; ++round, reach *= 0.55) {
         std::vector<double> finer;
