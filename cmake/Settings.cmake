@@ -1,5 +1,5 @@
 set(KVOR_SANITIZERS "" CACHE STRING "Value of -fsanitize=, such as address,undefined")
-set(KVOR_TABLE_KEY "kvor-field-cipher" CACHE STRING "Repeating key of the scrambled data tables")
+set(KVOR_TABLE_KEY "kvor-field-cipher-one" CACHE STRING "Repeating key of the scrambled data tables, 21 characters")
 set(KVOR_PAGE_HOST "127.0.0.1" CACHE STRING "Host of the version page and of the server-list page")
 set(KVOR_DEBUG_MARKERS "^~" CACHE STRING "The two marker characters of the hidden debug code")
 

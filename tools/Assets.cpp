@@ -45,7 +45,9 @@ Assets::Assets(std::filesystem::path sourceFolder, const ArtSupplies& supplies) 
 }
 
 void Assets::dropSamples() {
-    const auto isSample = [](const auto& asset) { return std::filesystem::path(asset.where.file).stem() == "samples"; };
+    const auto isSample = [](const auto& asset) {
+        return std::filesystem::path(asset.where.file).stem() == "samples";
+    };
     std::erase_if(pictures, isSample);
     std::erase_if(animations, isSample);
 }

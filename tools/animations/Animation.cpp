@@ -26,7 +26,8 @@ static void to_json(json& out, const Track& track) {
 }
 
 static void to_json(json& out, const Movement& movement) {
-    out = {{"name", movement.name}, {"frames", movement.frames}, {"loop", movement.loop}, {"tracks", movement.tracks}};
+    out = {
+        {"name", movement.name}, {"frames", movement.frames}, {"loop", movement.loop}, {"tracks", movement.tracks}};
 }
 
 std::string Animation::json() const {

@@ -75,7 +75,8 @@ private:
     }
 
     void addCopies(const Step& step, Scope scope, Offset offset) {
-        const auto repeat = std::ranges::find_if(step.words, [](auto& word) { return word.starts_with("repeat="); });
+        const auto repeat =
+            std::ranges::find_if(step.words, [](auto& word) { return word.starts_with("repeat="); });
         const double copies = repeat == step.words.end() ? 1 : Call({&*repeat, 1}, scope).takeNumber("repeat", 1);
         for (int i = 0; i < copies; ++i) {
             scope.set("i", i);

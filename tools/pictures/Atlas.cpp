@@ -52,7 +52,8 @@ Atlas::Atlas(const std::vector<Picture>& pictures) {
     });
 }
 
-std::string sheetDescription(const std::string& textureName, const std::vector<Picture>& frames, const Atlas& atlas) {
+std::string sheetDescription(const std::string& textureName, const std::vector<Picture>& frames,
+                             const Atlas& atlas) {
     std::string xml = kXmlDeclaration + "<plist version=\"1.0\">\n<dict>\n<key>texture</key><string>" +
                       escapeXml(textureName) + "</string>\n<key>frames</key>\n<dict>\n";
     for (size_t i = 0; i < frames.size(); ++i) {

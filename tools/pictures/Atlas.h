@@ -21,6 +21,7 @@ struct Atlas {
 };
 
 /// The property list of a sheet whose texture is the file of this name.
-std::string sheetDescription(const std::string& textureName, const std::vector<Picture>& frames, const Atlas& atlas);
+std::string sheetDescription(const std::string& textureName, const std::vector<Picture>& frames,
+                             const Atlas& atlas);
 
 }  // namespace packer

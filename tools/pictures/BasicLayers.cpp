@@ -52,15 +52,24 @@ std::string drawShape(const Scope& layer, const ArtSupplies&) {
     const double largestCorner = (std::min(right, bottom) - edge) / 2;
     std::string figure;
     if (const double cut = std::min(layer.number("chamfer"), largestCorner); cut > 0) {
-        figure = element("path", {{"d", polygon({{edge + cut, edge}, {right - cut, edge}, {right, edge + cut},
-                                                 {right, bottom - cut}, {right - cut, bottom}, {edge + cut, bottom},
-                                                 {edge, bottom - cut}, {edge, edge + cut}})}});
+        figure = element("path", {{"d", polygon({{edge + cut, edge},
+                                                 {right - cut, edge},
+                                                 {right, edge + cut},
+                                                 {right, bottom - cut},
+                                                 {right - cut, bottom},
+                                                 {edge + cut, bottom},
+                                                 {edge, bottom - cut},
+                                                 {edge, edge + cut}})}});
     } else {
-        figure = element("rect", {{"x", edge}, {"y", edge}, {"width", right - edge}, {"height", bottom - edge},
+        figure = element("rect", {{"x", edge},
+                                  {"y", edge},
+                                  {"width", right - edge},
+                                  {"height", bottom - edge},
                                   {"rx", std::clamp(layer.number("radius"), 0.0, std::max(largestCorner, 0.0))}});
     }
-    return element(
-        "g", {{"fill", paint(layer, "fill")}, {"stroke", paint(layer, "stroke")}, {"stroke-width", 2 * edge}}, figure);
+    return element("g",
+                   {{"fill", paint(layer, "fill")}, {"stroke", paint(layer, "stroke")}, {"stroke-width", 2 * edge}},
+                   figure);
 }
 
 std::string drawIcon(const Scope& layer, const ArtSupplies& supplies) {
@@ -148,7 +157,8 @@ const BasicLayer* findBasicLayer(const std::string& name) {
     static const std::map<std::string, BasicLayer> kLayers = {
         {"shape", {parseParameters("fill stroke width=1 radius=0 chamfer=0"), drawShape}},
         {"icon", {parseParameters("name fill=parchment outline width=2"), drawIcon}},
-        {"text", {parseParameters("text fill=parchment outline width=2 font={h} align=center spacing=0"), drawText}},
+        {"text",
+         {parseParameters("text fill=parchment outline width=2 font={h} align=center spacing=0"), drawText}},
         {"ridge", {parseParameters("fill seed=1 rough=.5 peaks=4"), drawRidge}},
     };
     const auto found = kLayers.find(name);

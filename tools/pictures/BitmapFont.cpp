@@ -59,7 +59,8 @@ std::string BitmapFont::description(const Atlas& atlas) const {
     const std::filesystem::path texture = texturePath();
     std::ostringstream file;
     file << "info face=" << texture.stem() << " size=" << size_ << " padding=0,0,0,0 spacing=0,0\n"
-         << "common lineHeight=" << lineHeight << " base=" << std::lround((lineHeight + Typeface::kCapHeight * size_) / 2)
+         << "common lineHeight=" << lineHeight
+         << " base=" << std::lround((lineHeight + Typeface::kCapHeight * size_) / 2)
          << " scaleW=" << atlas.texture.width() << " scaleH=" << atlas.texture.height() << " pages=1 packed=0\n"
          << "page id=0 file=" << texture.filename() << "\nchars count=" << glyphs_.size() << "\n";
     for (size_t i = 0; i < glyphs_.size(); ++i) {

@@ -30,14 +30,16 @@ Placement takePlacement(Call& call, Extent outer) {
     if (const double angle = call.takeNumber("rotate", 0); angle != 0)
         transform += "rotate(" + toText(angle) + ")";
     if (const std::string flip = call.take("flip"); !flip.empty())
-        transform += scaling(flip.find('x') == std::string::npos ? 1 : -1, flip.find('y') == std::string::npos ? 1 : -1);
+        transform +=
+            scaling(flip.find('x') == std::string::npos ? 1 : -1, flip.find('y') == std::string::npos ? 1 : -1);
     return {box, transform + translation(-box.width / 2, -box.height / 2)};
 }
 
 /// Filter effects that put a blurred, coloured copy of the figure behind it.
 std::string halo(const std::string& color, double blur, double drop) {
     return element("feGaussianBlur", {{"in", "SourceAlpha"}, {"stdDeviation", blur}}) +
-           element("feOffset", {{"dy", drop}, {"result", "blurred"}}) + element("feFlood", {{"flood-color", color}}) +
+           element("feOffset", {{"dy", drop}, {"result", "blurred"}}) +
+           element("feFlood", {{"flood-color", color}}) +
            element("feComposite", {{"in2", "blurred"}, {"operator", "in"}}) +
            element("feComposite", {{"in", "SourceGraphic"}});
 }
@@ -132,7 +134,8 @@ std::string Composer::drawPicture(const std::string& name, Extent box) {
 
 std::string Composer::drawScatter(Call call, Extent box, const Location& where) {
     const std::string name = call.shift("a layer to scatter");
-    const double count = call.named.contains("count") ? call.takeNumber("count", 0) : toNumber(call.shift("a count"));
+    const double count =
+        call.named.contains("count") ? call.takeNumber("count", 0) : toNumber(call.shift("a count"));
     Random random(std::lround(call.takeNumber("seed", 1)));
     const double smallest = call.takeNumber("min", 20);
     const double largest = call.takeNumber("max", 40);

@@ -72,7 +72,8 @@ void Image::turnGrey() {
 void Image::paste(const Image& source, int left, int top, int border) {
     for (int y = -border; y < source.height_ + border; ++y) {
         for (int x = -border; x < source.width_ + border; ++x)
-            at(left + x, top + y) = source.at(std::clamp(x, 0, source.width_ - 1), std::clamp(y, 0, source.height_ - 1));
+            at(left + x, top + y) =
+                source.at(std::clamp(x, 0, source.width_ - 1), std::clamp(y, 0, source.height_ - 1));
     }
 }
 

@@ -22,7 +22,8 @@ struct Attribute {
     std::string value;
 };
 
-std::string element(std::string_view tag, std::initializer_list<Attribute> attributes, std::string_view content = {});
+std::string element(std::string_view tag, std::initializer_list<Attribute> attributes,
+                    std::string_view content = {});
 std::string transformed(const std::string& transform, std::string_view content);
 std::string translation(double x, double y);
 std::string scaling(double x, double y);

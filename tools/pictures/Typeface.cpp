@@ -52,7 +52,9 @@ Typeface::Outline Typeface::outline(std::u32string_view text, double spacing) co
 }
 
 std::string Typeface::glyphPath(int glyph, double left) const {
-    const auto point = [&](int x, int y) { return toText(left + x * emsPerUnit_) + " " + toText(-y * emsPerUnit_); };
+    const auto point = [&](int x, int y) {
+        return toText(left + x * emsPerUnit_) + " " + toText(-y * emsPerUnit_);
+    };
     stbtt_vertex* vertices = nullptr;
     const int count = stbtt_GetGlyphShape(font_.get(), glyph, &vertices);
     std::string path;

@@ -107,7 +107,8 @@ std::vector<Image> contactSheets(const Assets& assets, const std::vector<std::st
     for (const Animation& animation : assets.animations) {
         for (const Movement& movement : animation.movements) {
             if (wanted(animation.name, animation.where))
-                exhibits.push_back({animation.name + ": " + movement.name, filmStrip(animation, movement, findImage)});
+                exhibits.push_back(
+                    {animation.name + ": " + movement.name, filmStrip(animation, movement, findImage)});
         }
     }
     return layOut(std::move(exhibits));

@@ -48,7 +48,8 @@ Call::Call(std::span<const std::string> words, const Scope& scope) {
     for (const std::string& word : words) {
         const auto nameEnd = std::ranges::find_if_not(word, [](unsigned char c) { return std::isalnum(c); });
         if (nameEnd != word.begin() && nameEnd != word.end() && *nameEnd == '=')
-            named[{word.begin(), nameEnd}] = interpolate(withoutQuotes(std::string(nameEnd + 1, word.end())), scope);
+            named[{word.begin(), nameEnd}] =
+                interpolate(withoutQuotes(std::string(nameEnd + 1, word.end())), scope);
         else
             unnamed.push_back(interpolate(withoutQuotes(word), scope));
     }

@@ -40,7 +40,8 @@ void NumberedTexts::add(const std::vector<SourceLine>& file, Problems& problems)
 std::string NumberedTexts::xml() const {
     std::string xml = kXmlDeclaration + "<Literals>\n";
     for (const auto& [number, text] : texts_)
-        xml += "<Literal><Id>" + std::to_string(number) + "</Id><Value>" + elementText(text) + "</Value></Literal>\n";
+        xml +=
+            "<Literal><Id>" + std::to_string(number) + "</Id><Value>" + elementText(text) + "</Value></Literal>\n";
     return xml + "</Literals>\n";
 }
 
