@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/input/TouchDispatcher.h"
 #include "engine/io/Files.h"
 #include "tests/support/BuildPaths.h"
 
@@ -37,12 +38,28 @@ void Stage::stepFrames(int frames) {
         director().step(kFrame);
 }
 
+void Stage::tap(Point at) {
+    touchDispatcher().begin(at);
+    touchDispatcher().end(at);
+}
+
+void Stage::drag(Point from, Point to) {
+    touchDispatcher().begin(from);
+    touchDispatcher().move(to);
+    stepFrames(30);
+    touchDispatcher().end(to);
+}
+
 void Stage::writeFile(const std::string& name, const std::string& content) const {
     ASSERT_TRUE(files::writeAtomically(scratchPath(name), content));
 }
 
 void Stage::writePicture(const std::string& name, const Image& image) const {
     ASSERT_TRUE(image.savePng(scratchPath(name)));
+}
+
+void Stage::writeWhitePicture(const std::string& name, int width, int height) const {
+    writePicture(name, Image(width, height, {255, 255, 255, 255}));
 }
 
 bool Stage::loggedErrorAbout(const std::string& text) {

@@ -22,10 +22,14 @@ protected:
 
     static engine::Scene& scene() { return *engine::director().runningScene(); }
     static void stepFrames(int frames);
+    static void tap(engine::Point at);
+    /// The finger rests before it lifts, so that nothing is flung.
+    static void drag(engine::Point from, engine::Point to);
 
     std::string scratchPath(const std::string& name) const { return folder_ + name; }
     void writeFile(const std::string& name, const std::string& content) const;
     void writePicture(const std::string& name, const engine::Image& image) const;
+    void writeWhitePicture(const std::string& name, int width, int height) const;
     /// Whether an error mentioned the text; it claims all errors so far.
     bool loggedErrorAbout(const std::string& text);
 

@@ -1,6 +1,6 @@
 #include "engine/animation/Armature.h"
 #include "engine/scene/Sprite.h"
-#include "tests/engine/StageTest.h"
+#include "tests/engine/Stage.h"
 
 namespace engine {
 namespace {
@@ -11,16 +11,19 @@ const std::string kShot = R"({"name": "shot", "size": [80, 40], "movements": [
             {"frame": 0, "x": 0, "y": 0}, {"frame": 10, "y": 100, "ease": "in", "picture": "b.png"}, {"frame": 20, "x": 40}]},
         {"picture": "a.png", "keys": [{"frame": 8}, {"frame": 12}]}]}]})";
 
-class ArmatureTest : public StageTest {
+class ArmatureTest : public support::Stage {
 protected:
     void SetUp() override {
-        StageTest::SetUp();
         writeWhitePicture("a.png", 4, 4);
         writeWhitePicture("b.png", 4, 4);
         writeFile("shot.ExportJson", kShot);
         writeFile("index.json", R"({"frames": {}, "armatures": {"shot": "shot.ExportJson"}})");
     }
 
+    static void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            director().step(1 / Armature::kFramesPerSecond);
+    }
     /// The events of 60 frames, each as its initial and its frame.
     std::string eventsOf(Armature& armature, const Playback& playback) {
         std::string events;
@@ -34,7 +37,7 @@ protected:
         armature.removeFromParent();
         return events;
     }
-    Armature& add(const std::string& name = "shot") { return *scene->add(Armature::create(name)); }
+    Armature& add(const std::string& name = "shot") { return *scene().add(Armature::create(name)); }
 };
 
 TEST_F(ArmatureTest, EventsComeFromTheTickOnTime) {
@@ -53,12 +56,12 @@ TEST_F(ArmatureTest, WhatCannotBePlayedStillCompletes) {
     EXPECT_EQ(eventsOf(add(""), {}), "S1 C1 ");
     EXPECT_EQ(eventsOf(add(), {.movement = 3}), "S1 C1 ");
     EXPECT_EQ(eventsOf(add("unknown"), {}), "S1 C1 ");
-    EXPECT_TRUE(takeErrorAbout("unknown"));
+    EXPECT_TRUE(loggedErrorAbout("unknown"));
 
     unloadArmature("shot.ExportJson");
     writeFile("shot.ExportJson", kShot.substr(0, 120));
     EXPECT_EQ(eventsOf(add(), {}), "S1 C1 ");
-    EXPECT_TRUE(takeErrorAbout("shot.ExportJson"));
+    EXPECT_TRUE(loggedErrorAbout("shot.ExportJson"));
 }
 
 TEST_F(ArmatureTest, EachPropertyMovesBetweenTheKeysThatNameIt) {
@@ -89,7 +92,7 @@ TEST_F(ArmatureTest, CompletesAfterAMoveWithCleanUpAndMayBeRemovedByItsCallback)
     step(5);
     Armature* moving = armature;
     moving->removeFromParent();
-    scene->addChild(moving);
+    scene().addChild(moving);
     int completions = 0;
     moving->setMovementCallback({nullptr, [&](Armature* self, MovementEventType, const std::string&) {
                                      ++completions;
@@ -111,7 +114,7 @@ TEST_F(ArmatureTest, LoadingInTheBackgroundReachesOneExactlyOnce) {
         EXPECT_TRUE(std::ranges::is_sorted(progress));
         EXPECT_EQ(std::ranges::count(progress, 1.f), 1);
     }
-    EXPECT_TRUE(takeErrorAbout("absent.ExportJson"));
+    EXPECT_TRUE(loggedErrorAbout("absent.ExportJson"));
 }
 
 }  // namespace

@@ -2,14 +2,14 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
-#include "tests/engine/StageTest.h"
+#include "tests/engine/Stage.h"
 
 namespace engine {
 namespace {
 
 using namespace std::literals;
 
-class AudioTest : public StageTest {
+class AudioTest : public support::Stage {
 protected:
     void useDriver(const char* driver) {
         setenv("SDL_AUDIODRIVER", driver, 1);
@@ -35,7 +35,7 @@ TEST_F(AudioTest, ATrackEndsUnlessItLoops) {
 
     writeFile("noise.mp3", "not a sound");
     audio::playEffect("noise.mp3");
-    EXPECT_TRUE(takeErrorAbout("noise.mp3"));
+    EXPECT_TRUE(loggedErrorAbout("noise.mp3"));
 }
 
 TEST_F(AudioTest, HavingNoDeviceIsNoErrorButAMissingFileIs) {
@@ -44,10 +44,10 @@ TEST_F(AudioTest, HavingNoDeviceIsNoErrorButAMissingFileIs) {
     audio::playEffect("blip.wav");
     audio::pauseMusic();
     EXPECT_FALSE(audio::isMusicPlaying());
-    EXPECT_FALSE(takeErrorAbout("blip"));
+    EXPECT_FALSE(loggedErrorAbout("blip"));
 
     audio::playEffect("absent.mp3");
-    EXPECT_TRUE(takeErrorAbout("absent.mp3"));
+    EXPECT_TRUE(loggedErrorAbout("absent.mp3"));
 }
 
 }  // namespace

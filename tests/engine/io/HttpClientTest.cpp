@@ -3,12 +3,12 @@
 #include <thread>
 
 #include "engine/io/HttpClient.h"
-#include "tests/engine/StageTest.h"
+#include "tests/engine/Stage.h"
 
 namespace engine {
 namespace {
 
-class HttpClientTest : public StageTest {
+class HttpClientTest : public support::Stage {
 protected:
     HttpClientTest() {
         setenv("no_proxy", "127.0.0.1", 1);
@@ -24,7 +24,7 @@ protected:
 
     static void awaitResponses() {
         while (http::isBusy())
-            step();
+            stepFrames(1);
     }
     static HttpResponse fetch(HttpRequest request) {
         std::vector<HttpResponse> responses;
@@ -52,7 +52,7 @@ TEST_F(HttpClientTest, PostsAndAnswersInALaterFrame) {
 
 TEST_F(HttpClientTest, RefusalsAndLocalFilesAreFailures) {
     writeFile("secret", "text");
-    for (const auto& [url, status] : {std::pair{site + "/absent", 404}, {"file://" + folder + "secret", 0}}) {
+    for (const auto& [url, status] : {std::pair{site + "/absent", 404}, {"file://" + scratchPath("secret"), 0}}) {
         const HttpResponse response = fetch({url});
         EXPECT_FALSE(response.succeeded) << url;
         EXPECT_EQ(response.status, status);
@@ -67,7 +67,7 @@ TEST_F(HttpClientTest, NeitherALostTargetNorACancelledRequestIsCalledBack) {
     http::send({site}, [] { ADD_FAILURE(); });
     http::cancelAll();
     EXPECT_FALSE(http::isBusy());
-    step();
+    stepFrames(1);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
+#include "engine/input/TouchDispatcher.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemToggle.h"
 #include "engine/widgets/ScrollView.h"
-#include "tests/engine/StageTest.h"
+#include "tests/engine/Stage.h"
 
 namespace engine {
 namespace {
@@ -16,11 +17,10 @@ Ref<Node> face() {
     return node;
 }
 
-class MenuTest : public StageTest {
+class MenuTest : public support::Stage {
 protected:
     void SetUp() override {
-        StageTest::SetUp();
-        menu = scene->add(Menu::create());
+        menu = scene().add(Menu::create());
         first = menu->add(MenuItem::create(face(), face(), face(), record()), {.at = kFirst, .tag = 1});
         menu->add(MenuItem::create(face(), nullptr, record()), {.at = kSecond, .tag = 2});
     }
@@ -55,11 +55,11 @@ TEST_F(MenuTest, TakesNothingWhenDisabledHiddenOrClippedAway) {
     tap(kFirst);
     first->setEnabled(true);
 
-    scene->setVisible(false);
+    scene().setVisible(false);
     tap(kFirst);
-    scene->setVisible(true);
+    scene().setVisible(true);
 
-    scene->add(ScrollView::create({200, 200}, Direction::Horizontal))->container()->addChild(menu);
+    scene().add(ScrollView::create({200, 200}, Direction::Horizontal))->container()->addChild(menu);
     tap(kSecond);
     tap(kFirst);
     EXPECT_EQ(fired, "1");
@@ -81,14 +81,14 @@ TEST_F(MenuTest, AForwardedTouchFiresOnceAndALostEndLocksNothing) {
 TEST_F(MenuTest, SurvivesLosingItsItemOrItselfDuringAPress) {
     touchDispatcher().begin(kFirst);
     first->removeFromParent();
-    step();
+    stepFrames(1);
     touchDispatcher().end(kFirst);
     EXPECT_EQ(fired, "");
 
     menu->childByTag<MenuItem>(2)->setCallback({menu, [this] { menu->removeFromParent(); }});
     tap(kSecond);
-    step();
-    EXPECT_TRUE(scene->children().empty());
+    stepFrames(1);
+    EXPECT_TRUE(scene().children().empty());
 }
 
 TEST_F(MenuTest, AToggleStepsBeforeItCallsBack) {

@@ -1,17 +1,18 @@
+#include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/widgets/TableView.h"
-#include "tests/engine/StageTest.h"
+#include "tests/engine/Stage.h"
 
 namespace engine {
 namespace {
 
 /// A view of 250 x 250 at (100, 100) onto cells of 100 x 100.
-class TableViewTest : public StageTest, public TableSource {
+class TableViewTest : public support::Stage, public TableSource {
 protected:
     void build(int cells, Direction direction = Direction::Vertical, FillOrder order = FillOrder::TopDown) {
         count = cells;
-        table = scene->add(TableView::create(this, {250, 250}, direction, order), {.at = {100, 100}});
+        table = scene().add(TableView::create(this, {250, 250}, direction, order), {.at = {100, 100}});
     }
     std::string visible() const {
         std::string indices;
@@ -78,27 +79,27 @@ TEST_F(TableViewTest, ReportsPressesAndTapsInTheCellsSpaceButNoTapAfterADrag) {
 
     tap({130, 80});
     drag({130, 170}, {130, 290});
-    step(60);
+    stepFrames(60);
     EXPECT_EQ(touches, "press 1 (30,20) ");
     EXPECT_NEAR(table->contentOffset().y, -630, 1);
 }
 
 TEST_F(TableViewTest, AFlingGlidesOnAndTheEndsSpringBack) {
-    build(10);
+    build(8);
     table->setMaxOffset({0, 40});
     touchDispatcher().begin({130, 110});
     for (int y = 170; y <= 350; y += 60) {
         touchDispatcher().move({130, y});
-        step();
+        stepFrames(1);
     }
     touchDispatcher().end({130, 350});
-    step(180);
+    stepFrames(180);
     EXPECT_EQ(table->contentOffset(), Point(0, 40));
 
     table->scrollToStart();
     drag({130, 340}, {130, 140});
-    EXPECT_LT(table->contentOffset().y, -750);
-    step(90);
+    EXPECT_LT(table->contentOffset().y, table->minOffset().y);
+    stepFrames(90);
     EXPECT_EQ(table->contentOffset(), table->minOffset());
 }
 
@@ -115,7 +116,7 @@ TEST_F(TableViewTest, DrawsOnlyWithinItsView) {
     build(10);
     table->container()->addChild(LayerColor::create(Colors::Red, 255, {1000, 1000}));
     Renderer renderer;
-    const DrawList& list = renderer.record(*scene, winSize());
+    const DrawList& list = renderer.record(scene(), {960, 640});
     ASSERT_EQ(list.batches.size(), 1u);
     EXPECT_EQ(list.batches[0].state.scissor, Rect(100, 100, 250, 250));
 }
