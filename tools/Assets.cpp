@@ -27,7 +27,8 @@ void requireDefined(const AssetUse& use, const Assets& assets) {
 
 Assets::Assets(std::filesystem::path sourceFolder, const ArtSupplies& supplies) : folder(std::move(sourceFolder)) {
     Problems problems;
-    problems.attempt([this] { tables = compileTables(folder / "tables"); });
+    if (std::filesystem::exists(folder / "tables"))
+        problems.attempt([this] { tables = compileTables(folder / "tables"); });
     Script art = Script::load(folder, ".pictures", problems);
     art.add(tables.pictures, problems);
     pictures = compilePictures(art, supplies, problems);
