@@ -1,0 +1,9 @@
+#pragma once
+
+#include "localserver/model/Player.h"
+
+namespace localserver {
+
+bool hasLoginGiftsLeft(const Player& player);
+
+}  // namespace localserver

@@ -1,0 +1,87 @@
+#include "localserver/commands/Payment.h"
+#include "tests/localserver/ServerFixture.h"
+
+namespace localserver {
+namespace {
+
+using Economy = ServerFixture;
+
+TEST_F(Economy, ARefusedRequestChangesNothing) {
+    const auto client = signIn("Ann");
+    server->editPlayer("Ann", [](Player& player) {
+        player.gold = player.money = player.fragments = player.energy = 0;
+        player.campaign.latestMission = 2;
+        player.addCard(22001);
+    });
+    const Player before = server->player("Ann");
+
+    const std::vector<std::pair<std::string, Code>> cases = {
+        {"n:drawCard,level:2,payment:1", Code::NotEnoughGold},
+        {"n:drawCard,level:3,payment:2", Code::NotAvailable},
+        {"n:drawCard,level:1,payment:2,free:1,isCombo:1", Code::BadRequest},
+        {"n:BuyCard,cardID:22001", Code::NotEnoughMoney},
+        {"n:sellCard,CardID:22001|22001|", Code::NotOwned},
+        {"n:upCard,card:22001", Code::NotEnoughCards},
+        {"n:CopyCard,cardID:22001", Code::NotEnoughFragments},
+        {"n:composeCard,FragmentCard:10003", Code::NotEnoughFragments},
+        {"n:CardGroupAdd,attackTeam:1,array:10003|;|;|;|;|;|;|;|;|;|;", Code::NotOwned},
+        {"n:beginMission,missionID:2", Code::NotEnoughEnergy},
+        {"n:beginMission,missionID:3", Code::NotAvailable},
+        {"n:grainMission,missionID:2,isWin:1", Code::NotAvailable},
+        {"n:grainMissionDozen,missionID:1,sdNum:-5", Code::BadRequest},
+        {"n:grainMissionGrow,growID:1", Code::NotAvailable},
+        {"n:saveDailyGain,gainID:DailyMission", Code::AlreadyClaimed},
+        {"n:SaveLoginGain,aimDays:2", Code::AlreadyClaimed},
+        {"n:pvpBuyGoods,goodsIndex:0", Code::NotEnoughBadges},
+        {"n:giftCode,giftCode:nope", Code::UnknownGiftCode},
+    };
+    for (const auto& [request, code] : cases)
+        EXPECT_EQ(codeOf(client->ask(request)), code) << request;
+
+    const Player after = server->player("Ann");
+    EXPECT_EQ(after.cards, before.cards);
+    EXPECT_EQ(after.teams, before.teams);
+    EXPECT_EQ(after.gold + after.money + after.fragments + after.energy, 0);
+    EXPECT_TRUE(after.market.boughtCards.empty());
+}
+
+TEST_F(Economy, ClaimsComeOnceAndTheDailyOnesReturnAtMidnight) {
+    const auto client = signIn("Ann");
+    const std::vector<std::pair<std::string, bool>> claims = {
+        {"n:saveGain,gainID:loginGrainGold", true}, {"n:AttendanceReward", true},
+        {"n:saveGain,gainID:fixGrain", false},      {"n:SaveLoginGain,aimDays:1", false},
+        {"n:giftCode,giftCode:WELCOME", false},
+    };
+    for (const auto& [request, returns] : claims) {
+        EXPECT_EQ(client->ask(request).text("result"), "0") << request;
+        EXPECT_NE(client->ask(request).text("result"), "0") << request;
+    }
+    server->moveClock(12 * kHour);
+    for (const auto& [request, returns] : claims)
+        EXPECT_EQ(client->ask(request).text("result") == "0", returns) << request;
+}
+
+TEST_F(Economy, AMissionPaysOncePerBattleAndAdvancesTheCampaign) {
+    const auto client = signIn("Ann");
+    client->ask("n:beginMission,missionID:1");
+    const Message result = client->ask("n:grainMission,missionID:1,isWin:1,round:9");
+    EXPECT_EQ(result.number("star"), 3);
+    EXPECT_EQ(result.text("cards"), "21004");
+    EXPECT_EQ(codeOf(client->ask("n:grainMission,missionID:1,isWin:1,round:9")), Code::NotAvailable);
+    EXPECT_EQ(server->player("Ann").campaign.latestMission, 2);
+}
+
+TEST_F(Economy, AnOrderIsCreditedOnceAndOnlyTheFirstIsDoubled) {
+    const auto client = signIn("Ann");
+    for (const int gold : {120, 65}) {
+        const std::string order = client->ask("n:WenDaroOrder,productid:kvor.gold2").text("apporderId");
+        server->transact([&](Work& work) {
+            EXPECT_TRUE(completeOrder(work, order));
+            EXPECT_FALSE(completeOrder(work, order));
+        });
+        EXPECT_EQ(client->take("WendaroPayOK").number("gold"), gold);
+    }
+}
+
+}  // namespace
+}  // namespace localserver
