@@ -10,6 +10,11 @@ namespace {
 // Frame times do not add up exactly; without this, one second could take 31 frames of 1/30.
 constexpr float kTimeTolerance = 1e-4f;
 
+// The director's count, so that it still means the same after a node changes its scheduler.
+std::uint64_t currentTick() {
+    return director().scheduler().tickCount();
+}
+
 }  // namespace
 
 void Activity::orphan() {
@@ -21,7 +26,7 @@ void Activity::orphan() {
 
 void Activity::addAction(Ref<Action> action, int tag) {
     stopAction(action);
-    runs_.push_back({std::move(action), tag, scheduler().tickCount()});
+    runs_.push_back({std::move(action), tag, currentTick()});
     wake();
 }
 
@@ -50,7 +55,7 @@ void Activity::setUpdating(bool updating) {
     if (!updating)
         updatingSinceTick_.reset();
     else if (!updatingSinceTick_)
-        updatingSinceTick_ = scheduler().tickCount();
+        updatingSinceTick_ = currentTick();
     wake();
 }
 
@@ -63,7 +68,7 @@ void Activity::startTimer(Node::TimerKey key, Callback<float> callback, const Ti
         return;
     }
     timers_.push_back({key, std::move(callback), timing.interval, timing.delay.value_or(timing.interval),
-                       timing.calls, scheduler().tickCount()});
+                       timing.calls, currentTick()});
     wake();
 }
 
@@ -111,7 +116,7 @@ bool Activity::runsUnder(const Scheduler& driver) const {
 
 void Activity::advanceActions(const Scheduler& driver, float seconds) {
     for (std::size_t i = 0; i < runs_.size() && runsUnder(driver); ++i) {
-        if (runs_[i].action && runs_[i].addedInTick != driver.tickCount())
+        if (runs_[i].action && runs_[i].addedInTick != currentTick())
             advanceRun(i, seconds);
     }
 }
@@ -129,13 +134,13 @@ void Activity::advanceRun(std::size_t index, float seconds) {
 }
 
 void Activity::advanceUpdate(const Scheduler& driver, float seconds) {
-    if (updatingSinceTick_ && *updatingSinceTick_ != driver.tickCount() && runsUnder(driver))
+    if (updatingSinceTick_ && *updatingSinceTick_ != currentTick() && runsUnder(driver))
         node_->update(seconds);
 }
 
 void Activity::advanceTimers(const Scheduler& driver, float seconds) {
     for (std::size_t i = 0; i < timers_.size() && runsUnder(driver); ++i) {
-        if (timers_[i].callsLeft != 0 && timers_[i].addedInTick != driver.tickCount())
+        if (timers_[i].callsLeft != 0 && timers_[i].addedInTick != currentTick())
             advanceTimer(timers_[i], seconds);
     }
 }

@@ -114,6 +114,7 @@ TEST_F(NodeTest, TimersKeepTheirDelayIntervalAndCount) {
 }
 
 TEST_F(NodeTest, PauseIsPerNodeAndTimeScalesMultiply) {
+    stepFrames(1);
     Probe* parent = scene().add(make<Probe>());
     Probe* child = parent->add(make<Probe>());
     Probe* apart = scene().add(make<Probe>());
