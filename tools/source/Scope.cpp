@@ -17,7 +17,7 @@ double toNumber(std::string_view text) {
 std::string toText(double number) {
     std::array<char, 32> digits{};
     // Adding zero turns -0 into 0.
-    const double rounded = std::round(number * 1e4) / 1e4 + 0.0;
+    const double rounded = std::round(number * 1e5) / 1e5 + 0.0;
     const auto result = std::to_chars(digits.begin(), digits.end(), rounded, std::chars_format::general, 12);
     return {digits.begin(), result.ptr};
 }
