@@ -1,10 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace localserver {
 
-/// "kvor/server" in the user's data folder.
+/// "kvor" in the user's XDG data folder.
+std::filesystem::path userFolder();
+
+/// The server's part of it.
 std::string defaultDataFolder();
 
 }  // namespace localserver

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/GlobalData.h"
 #include "core/platform/AndroidSDK.h"
 #include "core/platform/TalkingDataManager.h"
 #include "engine/base/Log.h"
@@ -29,7 +30,7 @@ void GameStepManager::Send(int step) {
         return;
     engine::logInfo("Step=%d", step);
 
-    std::string deviceId;  // TODO: not built yet
+    std::string& deviceId = GlobalData::getInstance()->deviceId;
     if (deviceId.empty())
         deviceId = AndroidSDK::GetDeviceId();
     if (deviceId.empty())

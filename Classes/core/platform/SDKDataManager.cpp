@@ -8,6 +8,7 @@
 #include "core/platform/SimpleJson.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "server/Service.h"
 
 namespace kvor {
 namespace {
@@ -43,7 +44,7 @@ void onLoginResult(const SimpleJson::Values& values) {
     Data::auth_code =
         platform == kPlatformWithCombinedCode ? combinedCode(values) : valueOf(values, "auth_code", "0");
 
-    // TODO: not built yet
+    service().WenDaroSessionID(Data::platform_user_id, Data::session, Data::auth_code, platform);
     if (platform == kPlatformWithOneTimeSession)
         Data::session = "0";
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-// TODO: not built yet (the texts are still to be converted)
+#include "core/GlobalData.h"
 
 namespace kvor {
 namespace {
@@ -22,11 +22,11 @@ void TalkingDataManager::deleteInstance() {
 }
 
 void TalkingDataManager::onReward(double amount, const std::string& reason) {
-    AndroidTalkingData::onReward(amount, reason);
+    AndroidTalkingData::onReward(amount, GlobalData::GBKToUTF8(reason));
 }
 
 void TalkingDataManager::onPurchase(const std::string& item, int count, double price) {
-    AndroidTalkingData::onPurchase(item, count, price);
+    AndroidTalkingData::onPurchase(GlobalData::GBKToUTF8(item), count, price);
 }
 
 void TalkingDataManager::onBegin(const std::string& mission) {
@@ -38,7 +38,7 @@ void TalkingDataManager::onCompleted(const std::string& mission) {
 }
 
 void TalkingDataManager::onFailded(const std::string& mission, const std::string& cause) {
-    AndroidTalkingData::onFailed(mission, cause);
+    AndroidTalkingData::onFailed(mission, GlobalData::GBKToUTF8(cause));
 }
 
 void TalkingDataManager::onEvent(const std::string& id, const EventValues& values) {

@@ -15,6 +15,9 @@ public:
 
     void EnterGame();
     void enterGameError();
+
+    /// Whether the update thread is at work, rather than finished or waiting for the player to agree.
+    bool isTransferring() const { return false; }  // TODO: not built yet
 };
 
 }  // namespace kvor
