@@ -66,10 +66,10 @@ TEST_F(GainTest, EachKindBuildsItsTexts) {
 
 TEST_F(GainTest, RowsWithoutAUsableStateAreHidden) {
     const std::pair<const char*, const char*> cases[] = {
-        {"loginGrainMoney", ""},   {"loginGrainMoney", "0$500"}, {"level", "5$10$100"},
-        {"tournamentGrain", "0"},  {"bindGrain", "0"},           {"bindGrain", "3$4$50"},
-        {"fixGrain", "-1$5"},      {"firstRecharge", "-1$5"},    {"rechargeGainTime", "0$0$100"},
-        {"DailyArena", "-1$3"},    {"unknown", "1$1"},           {"mission", "99$1$0$0$0$0$0"},
+        {"loginGrainMoney", ""},  {"loginGrainMoney", "0$500"}, {"level", "5$10$100"},
+        {"tournamentGrain", "0"}, {"bindGrain", "0"},           {"bindGrain", "3$4$50"},
+        {"fixGrain", "-1$5"},     {"firstRecharge", "-1$5"},    {"rechargeGainTime", "0$0$100"},
+        {"DailyArena", "-1$3"},   {"unknown", "1$1"},           {"mission", "99$1$0$0$0$0$0"},
     };
     for (const auto& [kind, state] : cases)
         EXPECT_EQ(row(kind, state).manageGainInfo(), Hidden) << kind << ' ' << state;
@@ -113,7 +113,8 @@ TEST_F(GainTest, AnAchievementShowsItsCurrentLevel) {
         game().gainStates["Achievement3"] = expected.state;
         EXPECT_EQ(achievement.achievementState(), expected.claimable);
         EXPECT_EQ(achievement.completedCount, expected.completed);
-        EXPECT_EQ(achievement.levelText + '|' + achievement.rewardText + '|' + achievement.progressText, expected.texts);
+        EXPECT_EQ(achievement.levelText + '|' + achievement.rewardText + '|' + achievement.progressText,
+                  expected.texts);
         EXPECT_EQ(achievement.progressRatio, expected.ratio);
     }
 }

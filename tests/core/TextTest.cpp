@@ -10,8 +10,12 @@ using TextTest = support::TableFixture;
 
 TEST(Strings, SplittingDropsEmptyPiecesAndSkipsEscapedSeparators) {
     const std::pair<const char*, Strings> cases[] = {
-        {"a|b||c", {"a", "b", "c"}}, {"|1|2|", {"1", "2"}}, {R"(a\|b|c)", {R"(a\|b)", "c"}},
-        {R"(a\|)", {R"(a\|)"}},      {"|", {}},             {"", {}},
+        {"a|b||c", {"a", "b", "c"}},
+        {"|1|2|", {"1", "2"}},
+        {R"(a\|b|c)", {R"(a\|b)", "c"}},
+        {R"(a\|)", {R"(a\|)"}},
+        {"|", {}},
+        {"", {}},
     };
     for (const auto& [list, pieces] : cases)
         EXPECT_EQ(GlobalData::splite(list, "|"), pieces) << list;
@@ -45,8 +49,8 @@ TEST(Strings, NumbersConvertBothWays) {
     for (const auto& [amount, shown] : grouped)
         EXPECT_EQ(GlobalData::ToScienceNumber(amount), shown);
 
-    const std::pair<const char*, int> parsed[] = {
-        {" \n+12abc", 12}, {"-7", -7}, {"+-7", 0}, {"abc", 0}, {"", 0}, {"99999999999", 2147483647}};
+    const std::pair<const char*, int> parsed[] = {{" \n+12abc", 12}, {"-7", -7}, {"+-7", 0},
+                                                  {"abc", 0},        {"", 0},    {"99999999999", 2147483647}};
     for (const auto& [decimal, value] : parsed)
         EXPECT_EQ(GlobalData::string2int(decimal), value) << decimal;
     EXPECT_EQ(GlobalData::string2int64("9007199254740993"), 9007199254740993);
@@ -85,8 +89,8 @@ TEST_F(TextTest, FilterJudgesNamesAndMasksChat) {
     const auto word = [](int type, const char* code) {
         return format("<SubtleCode><Type>%d</Type><Code>%s</Code></SubtleCode>", type, code);
     };
-    download("xml/SubtleCode.xml",
-             "<Root>" + word(0, "") + word(0, "darn") + word(1, "admin") + word(2, "gg") + word(2, "坏") + "</Root>");
+    download("xml/SubtleCode.xml", "<Root>" + word(0, "") + word(0, "darn") + word(1, "admin") + word(2, "gg") +
+                                       word(2, "坏") + "</Root>");
     const SensitiveWords filter;
 
     for (const char* name : {"Ace42", "将军12", "egg", ""})

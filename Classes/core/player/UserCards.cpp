@@ -21,7 +21,7 @@ bool UserInfo::initWithID(int cardId) {
         return false;
     ownedCards.add(added);
     benchZone.add(added);
-    added->setVisible(false);
+    added->setCardVisible(false);
     return true;
 }
 
@@ -33,7 +33,7 @@ void UserInfo::removeWithID(int cardId) {
 void UserInfo::removeCard(card* removed) {
     if (!removed)
         return;
-    removed->setVisible(false);
+    removed->setCardVisible(false);
     for (CardArray* cards : {&ownedCards.cards, &benchZone.cards, &cardToSell.cards})
         eraseCard(*cards, removed);
     for (CardBattle& team : teamZones)
