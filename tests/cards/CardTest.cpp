@@ -9,7 +9,8 @@ class Cards : public support::GameFixture {
 protected:
     /// A packaged card of the kind, so that its pictures exist, with changes to its record.
     static Ref<card> cardOfKind(int kind, const std::function<void(xmlCard&)>& change = {}) {
-        xmlCard record = *game().cardTable.findIf([=](const xmlCard& each) { return card::typeOfCard(each.ID) == kind; });
+        xmlCard record =
+            *game().cardTable.findIf([=](const xmlCard& each) { return card::typeOfCard(each.ID) == kind; });
         record.Skill1 = record.Skill2 = record.Skill3 = "";
         record.Attack = 5;
         record.HP = 10;
@@ -155,7 +156,8 @@ TEST_F(Cards, ACardForgetsItsBattle) {
 
     veteran->clearState();
     EXPECT_TRUE(veteran->isAlive() && veteran->effects.empty());
-    EXPECT_EQ(std::tuple(veteran->shownAttack(), veteran->shownHP(), veteran->shownCountdown()), std::tuple(5, 10, 2));
+    EXPECT_EQ(std::tuple(veteran->shownAttack(), veteran->shownHP(), veteran->shownCountdown()),
+              std::tuple(5, 10, 2));
     EXPECT_EQ(veteran->getCooldown(), 2);
     EXPECT_EQ(veteran->attackLabel->color(), Colors::White);
     EXPECT_EQ(veteran->getRetainSkillValueFromLabel(SkillKey::Poison), 0);

@@ -11,7 +11,8 @@ protected:
         GlobalData& state = game();
         state.userName = signIn().key;
         state.battleLayout = BattleLayout::Battlefield;
-        for (const auto& [name, x] : {std::pair{"myLead", 200}, {"myBattle", 300}, {"hisLead", 210}, {"hisBattle", 310}})
+        for (const auto& [name, x] :
+             {std::pair{"myLead", 200}, {"myBattle", 300}, {"hisLead", 210}, {"hisBattle", 310}})
             state.battleUiPositions.set(name, {.positionX = x});
         state.battleUiManagePositions.set("pBattle1", {.positionX = 300, .positionY = 500});
     }
@@ -20,7 +21,8 @@ protected:
     static CardList fill(CardBattle& zone, std::initializer_list<int> kinds, const std::string& side = me) {
         CardList added;
         for (const int kind : kinds) {
-            const auto* record = game().cardTable.findIf([=](const xmlCard& each) { return each.ID / 10000 == kind; });
+            const auto* record =
+                game().cardTable.findIf([=](const xmlCard& each) { return each.ID / 10000 == kind; });
             const auto made = card::create(record->ID, side);
             zone.add(made);
             runningScene().addChild(made);

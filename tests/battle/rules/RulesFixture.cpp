@@ -18,14 +18,15 @@ bool isIn(const char* list, const std::string& word) {
 
 xmlSkill skillRecord(const std::string& key) {
     xmlSkill record{.ID = key, .Name = key, .TargetAnim = key == "summon" ? StepAction::Summoned : key};
-    record.Type = isIn("protect enfeeble chaos clean heal treat jam mimic blast missile summon threaten rouse lead", key);
+    record.Type =
+        isIn("protect enfeeble chaos clean heal treat jam mimic blast missile summon threaten rouse lead", key);
     record.ObjType = isIn("enfeeble chaos jam mimic blast missile threaten radiation poison blockade", key);
     record.BuffType = record.ObjType == 1 || isIn("stun imprison", key) ? 2 : 1;
-    record.BuffTurn = isIn("rouse lead crazy", key)     ? 3
-                      : key == "enfeeble"               ? 4
-                      : key == "stun"                   ? 2
+    record.BuffTurn = isIn("rouse lead crazy", key)   ? 3
+                      : key == "enfeeble"             ? 4
+                      : key == "stun"                 ? 2
                       : isIn("radiation poison", key) ? 0
-                                                        : 1;
+                                                      : 1;
     record.IsClear = key == "threaten";
     return record;
 }
@@ -105,7 +106,8 @@ RulesFixture::RulesFixture() : battle(make<UIFight>()) {
     state.skillTable.set("tank", {.ID = "tank", .Anim = "shot", .TargetAnim = "impact"});
     state.cardTable = {};
     state.cardTable.set(kRecruit, {.ID = kRecruit, .Type = 1, .Attack = 2, .HP = 4});
-    state.cardTable.set(kSelfSummoner, {.ID = kSelfSummoner, .Type = 1, .HP = 4, .Skill1 = "id='summon' n='25002'"});
+    state.cardTable.set(kSelfSummoner,
+                        {.ID = kSelfSummoner, .Type = 1, .HP = 4, .Skill1 = "id='summon' n='25002'"});
 
     formerGenerator_ = setBattleGenerator([this](int range) { return nextDraw(range); });
 }

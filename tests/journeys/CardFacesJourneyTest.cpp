@@ -1,0 +1,46 @@
+#include "cards/card.h"
+#include "tests/support/Journey.h"
+
+namespace kvor {
+namespace {
+
+using support::Journey;
+
+constexpr int kQualities = 5;
+constexpr int kAboveEveryScreen = 10000;
+
+card& addFace(Node& table, const xmlCard& record, Point place, float scale) {
+    card& shown = *table.add(card::create(record.ID, me));
+    shown.setCardVisible(true);
+    shown.setScale(scale);
+    shown.faceSprite->setPosition(place);
+    shown.hideCountdown();
+    return shown;
+}
+
+TEST_F(Journey, CardFacesOfEveryKindCountryAndQuality) {
+    player.launch();
+    game().loadSkillTable();
+    Node& table = *runningScene().add(LayerColor::create({0x1b, 0x22, 0x2a}, 255), {.z = kAboveEveryScreen});
+    for (int kind = CardKind::Leader; kind <= CardKind::Tactic; ++kind) {
+        for (int quality = 1; quality <= kQualities; ++quality) {
+            const auto fits = [=](const xmlCard& each) {
+                return card::typeOfCard(each.ID) == kind && each.Rarity == quality;
+            };
+            const int country = 1 + (kind + quality) % kQualities;
+            const xmlCard* record =
+                game().cardTable.findIf([=](const xmlCard& each) { return fits(each) && each.Type == country; });
+            if (record || (record = game().cardTable.findIf(fits)))
+                addFace(table, *record, {120 * quality - 50, 715 - 158 * kind}, 0.33f);
+        }
+    }
+    const xmlCard& richest = *game().cardTable.findIf(
+        [](const xmlCard& each) { return card::typeOfCard(each.ID) == CardKind::Unit && !each.Skill3.empty(); });
+    addFace(table, richest, {790, 400}, 1).setSkillImageForLarge();
+    addFace(table, richest, {710, 90}, 0.37f).setCardNumber(12);
+    addFace(table, richest, {850, 90}, 0.37f).setCardGray(true);
+    player.screenshot("card-faces");
+}
+
+}  // namespace
+}  // namespace kvor
