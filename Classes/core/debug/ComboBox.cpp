@@ -5,7 +5,7 @@
 namespace kvor {
 namespace {
 
-constexpr const char* kBackground = "layer2.PNG";
+constexpr const char* kBackground = "layer2.png";
 constexpr float kPanelHeight = 300;
 constexpr float kRowHeight = 60;
 constexpr int kAddressTag = 10;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* kPlatePicture = "1c010.png";
 constexpr float kFontSize = 24;
-constexpr float kTextMargin = 40;
+constexpr float kTextMargin = 70;
 
 Ref<Action> fadeInAndOut() {
     return act::sequence({act::fadeIn(0.5f), act::delay(1), act::fadeOut(0.5f)});

@@ -99,6 +99,7 @@ void UIWaitingWindow::SetDownloadInfo(int percent) {
 
 void UIWaitingWindow::addProgressLabel(const std::string& text, float fontSize, float belowSpinner) {
     progressLabel_ = add(Label::create(text, fontSize), {.at = winSize().centre() - Point{0, belowSpinner}});
+    progressLabel_->setOutline(Colors::Black, 2);
 }
 
 void UIWaitingWindow::addProgressBar() {
