@@ -43,6 +43,8 @@ public:
     void update(float seconds) override;
     /// One frame: resolves a pending turn, then plays what has been recorded.
     void warLogic(float seconds);
+    /// Resolves the turn of the side that is due and, in a live match, reports it.
+    void runPendingTurn();
     /// The whole turn of a side, from the skills of the card it played to its last attack.
     void resolveTurn(const std::string& side);
     /// The card that the side played in this round; -1 for none.
@@ -121,7 +123,6 @@ public:
     bool turnCardPlayed = false;
 
 private:
-    void runPendingTurn();
     void firePlayedSkills();
     void hintAtFirstFort(const card& played);
     void letCardAct(CardType type, int index);
