@@ -1,25 +1,35 @@
 #include "battle/hud/UIFightDisplay.h"
 
+#include "engine/scene/Scheduler.h"
+
 namespace kvor {
 
-void UIFightDisplay::setRoundLabel(int) {
-    // TODO: not built yet
+// TODO: not built yet
+Ref<UIFightDisplay> UIFightDisplay::createWithMap(const std::string&, const std::string&) {
+    return make<UIFightDisplay>();
 }
-
-void UIFightDisplay::setRoundPoint(int) {
-    // TODO: not built yet
+UIFightDisplay::UIFightDisplay() = default;
+UIFightDisplay::~UIFightDisplay() = default;
+void UIFightDisplay::onEnter() {
+    Layer::onEnter();
 }
-
-void UIFightDisplay::secondSkill() {
-    // TODO: not built yet
+void UIFightDisplay::onExit() {
+    Layer::onExit();
 }
-
-void UIFightDisplay::setHeName(const std::string&) {
-    // TODO: not built yet
+Rect UIFightDisplay::YellowBox() const {
+    return {};
 }
-
-void UIFightDisplay::setBloodPercentage(const std::string&, int) {
-    // TODO: not built yet
-}
+void UIFightDisplay::setRoundLabel(int) {}
+void UIFightDisplay::setRoundPoint(int) {}
+void UIFightDisplay::setBloodPercentage(const std::string&) {}
+void UIFightDisplay::setHeName(const std::string&) {}
+void UIFightDisplay::setCardNum() {}
+void UIFightDisplay::CreateTips_CardNumber(Point) {}
+void UIFightDisplay::HideTips() {}
+void UIFightDisplay::ShowChooseCard() {}
+void UIFightDisplay::moveChooseBackground(Point) {}
+void UIFightDisplay::setx1x2x4MenuEnable(bool) {}
+void UIFightDisplay::secondSkill() {}
+void UIFightDisplay::returnToManualPlay() {}
 
 }  // namespace kvor
