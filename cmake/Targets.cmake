@@ -15,6 +15,10 @@ function(kvor_sanitize target)
             -fsanitize=${KVOR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
         target_link_options(${target} PUBLIC -fsanitize=${KVOR_SANITIZERS})
     endif()
+    get_target_property(type ${target} TYPE)
+    if(KVOR_SANITIZERS MATCHES "address" AND type STREQUAL "EXECUTABLE")
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/LeakCheck.cpp)
+    endif()
 endfunction()
 
 # A static library of the current folder's sources. Further arguments are headers to precompile.

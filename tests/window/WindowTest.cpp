@@ -1,6 +1,7 @@
 // Runs under Xvfb. With no window manager there, the window has the keyboard while the pointer is over it.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -19,8 +20,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// It fills the X screen, and is scaled by 1.25 from the design's 1024 x 640.
+/// Scaled by 1.25 from the design's 1024 x 640.
 constexpr Size kWindowSize{1280, 800};
+constexpr unsigned kLongestRun = 30;
 
 void xdotool(const std::string& arguments) {
     ASSERT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
@@ -28,7 +30,8 @@ void xdotool(const std::string& arguments) {
 
 void pointAt(Point spot) {
     const float scale = kWindowSize.height / winSize().height;
-    xdotool(format("mousemove %.0f %.0f", spot.x * scale, kWindowSize.height - spot.y * scale));
+    xdotool(format("search --name Kvor mousemove --window %%1 %.0f %.0f", spot.x * scale,
+                   kWindowSize.height - spot.y * scale));
 }
 
 /// Time stands still meanwhile, so the logo stays.
@@ -67,9 +70,10 @@ TEST(Window, TakesTypingTheBackKeyAndAClick) {
     for (int frame = 0; frame < 30; ++frame)
         director().step(director().frameInterval());
 
-    // The loop returns only if the click ends the game.
+    // The loop returns only if the click ends the game; otherwise the alarm ends the process.
     pointAt(leave.spot().value());
     xdotool("click 1");
+    alarm(kLongestRun);
     desktop::runMainLoop(window, game);
 }
 
