@@ -9,6 +9,7 @@ namespace kvor {
 class UIHomePage : public Layer {
 public:
     static constexpr ScreenKey kScreenKey = ScreenKey::Home;
+    static constexpr int kSceneTag = 5;
 
     static Ref<UIHomePage> create();
     bool init();

@@ -15,6 +15,10 @@ void UIMarketDisplay::EnterPage(int) {
     // TODO: not built yet
 }
 
+void UIMarketDisplay::returnToDraws() {
+    // TODO: not built yet
+}
+
 void UIMarketDisplay::setGoldDisplay(int) {
     // TODO: not built yet
 }

@@ -14,6 +14,8 @@ public:
     bool init();
 
     void EnterPage(int page);
+    /// For the bottom bar: closes the open draw result by its back button, or else shows the draws.
+    void returnToDraws();
     void setGoldDisplay(int gold);
     void setMoneyDisplay(int money);
 };

@@ -9,6 +9,9 @@ namespace kvor {
 class menuControll : public Layer {
 public:
     static constexpr ScreenKey kScreenKey = ScreenKey::BottomBar;
+    /// The arguments of `PlayUnLockBtn`.
+    static constexpr int kUnlockAction = 1;
+    static constexpr int kUnlockMatch = 2;
 
     static Ref<menuControll> create();
     bool init();
@@ -20,12 +23,26 @@ public:
     void menuActionCallBack();
     void menuMarketCallBack();
     void menuOtherCallBack();
+
+    /// Recomputes the home, tournament and market dots.
     void refreshRemindSign();
     void setMailShow();
     void showTournamentDot();
     void PlayUnLockBtn(int which);
+
+    // Defined in home/tutorial/.
     void BeginnersGuideInDNF();
     void BeginnersGuideRestart();
+
+private:
+    void buildBackground();
+    void buildButtons();
+    void buildDots();
+
+    Node* homeDot_ = nullptr;
+    Node* tournamentDot_ = nullptr;
+    Node* marketDot_ = nullptr;
+    Node* otherDot_ = nullptr;
 };
 
 }  // namespace kvor

@@ -9,6 +9,7 @@ namespace kvor {
 class UIother : public Layer {
 public:
     static constexpr ScreenKey kScreenKey = ScreenKey::Other;
+    static constexpr int kSceneTag = 12;
 
     static Ref<UIother> create();
     bool init();

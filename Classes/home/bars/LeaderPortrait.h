@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Engine.h"
+
+namespace kvor {
+
+class UserInfo;
+
+/// The photo of the player's leader card; null when the card table lacks the card.
+Ref<Sprite> makeLeaderPortrait(const UserInfo& player);
+
+}  // namespace kvor
