@@ -25,6 +25,7 @@ constexpr int kForever = -1;
 struct Free {
     void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
     void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
+    void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
 };
 
 enum class Device { Closed, Open, Absent };
@@ -83,6 +84,12 @@ void reportUnreadable(const std::string& file) {
     logError("Cannot read the sound %s: %s", file.c_str(), Mix_GetError());
 }
 
+Mix_Chunk* loadEffect(const std::string& file) {
+    // Closed here, because the mixer leaves the stream of a corrupt file open.
+    const std::unique_ptr<SDL_RWops, Free> stream(SDL_RWFromFile(files::fullPath(file).c_str(), "rb"));
+    return Mix_LoadWAV_RW(stream.get(), SDL_FALSE);
+}
+
 int toMixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
 }
@@ -126,7 +133,7 @@ void playEffect(const std::string& file) {
         return;
     auto& effect = mixer().effects[file];
     if (!effect)
-        effect.reset(Mix_LoadWAV(files::fullPath(file).c_str()));
+        effect.reset(loadEffect(file));
     if (effect)
         Mix_PlayChannel(kAnyFreeChannel, effect.get(), 0);
     else
