@@ -41,6 +41,23 @@ Ref<MenuItem> makePaddedButton(const ButtonArt& art, Size extra, MenuCallback ca
     });
 }
 
+Ref<MenuItem> makeSinkingButton(const std::string& picture, MenuCallback callback) {
+    auto button = make<MenuItem>();
+    button->setCallback(std::move(callback));
+    setSinkingPicture(*button, picture);
+    return button;
+}
+
+void setSinkingPicture(MenuItem& button, const std::string& picture, Shade shade) {
+    const auto normal = Sprite::create(picture);
+    const auto sunk = Sprite::create(picture);
+    for (Sprite* image : {normal.get(), sunk.get()})
+        image->setGrey(shade == Shade::Grey);
+    button.setNormalImage(normal);
+    button.setPressedImage(sunk);
+    sunk->setPosition(sunk->position() + kSinking);
+}
+
 Label* addCaption(Node& button, const Caption& caption) {
     const auto label = Label::create(caption.text, caption.fontSize);
     label->setMaxWidth(std::max(button.width() - 2 * kCaptionMargin, 0.f));

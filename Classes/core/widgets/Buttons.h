@@ -37,6 +37,15 @@ Ref<MenuItem> makeStretchedButton(const ButtonArt& art, Size size, MenuCallback 
 /// A button whose touch area is larger than its pictures by `extra`; the pictures stay in the middle.
 Ref<MenuItem> makePaddedButton(const ButtonArt& art, Size extra, MenuCallback callback);
 
+/// How far the picture of a sinking button moves while it is pressed.
+inline constexpr Point kSinking{0, -2};
+
+enum class Shade { Colour, Grey };
+
+/// A button of one picture, which sinks a little when pressed.
+Ref<MenuItem> makeSinkingButton(const std::string& picture, MenuCallback callback);
+void setSinkingPicture(MenuItem& button, const std::string& picture, Shade shade = Shade::Colour);
+
 /// Centres a label on the button; a text too long for the button is drawn smaller.
 Label* addCaption(Node& button, const Caption& caption);
 

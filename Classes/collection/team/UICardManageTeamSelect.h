@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "collection/team/UICardManageCardSelect.h"
+
+namespace kvor {
+
+/// The player level at which each team opens.
+inline constexpr std::array teamOpenLevels{0, 10, 20, 25, 30, 35, 40, 45, 50, 55};
+
+std::string teamName(int team);
+
+/// The popup that chooses the current team on the formation page, or the defending one in the arena.
+class UICardManageTeamSelect : public UICardManageCardSelect {
+public:
+    static Ref<UICardManageTeamSelect> create();
+    void initWithTeamSelect();
+
+    /// Closes the popup, unless the arena refuses the team.
+    void selectATeam(int team);
+    /// Takes the team that has just been bought into use.
+    void BuySuccess();
+
+    bool ccTouchBegan(const Touch& touch) override;
+
+private:
+    Ref<MenuItem> makeSlot(int team);
+    void selectTeamCallback(MenuItem* slot);
+};
+
+}  // namespace kvor
