@@ -1,0 +1,230 @@
+#include "collection/handbook/CardCatalogue.h"
+
+#include <set>
+
+#include "collection/detail/CardDetail.h"
+#include "collection/filter/FilterBar.h"
+#include "collection/handbook/ArmySort.h"
+#include "core/GlobalData.h"
+#include "core/widgets/Buttons.h"
+#include "core/widgets/Layout.h"
+#include "core/widgets/MyScrollBar.h"
+
+namespace kvor {
+namespace {
+
+enum class CatalogueText { Title = 13005, Collected = 30223 };
+
+constexpr auto kBackground = "1a026.png";
+constexpr auto kSidePanel = "1d004.png";
+constexpr auto kTitlePlate = "6a001.png";
+constexpr auto kRail = "6a009.png";
+constexpr auto kShade = "artresource/UI/layer01.png";
+constexpr ButtonArt kBackButton{"6b003_1.png", "6b003_2.png", "6b003_2.png"};
+
+struct BarPiece {
+    const char* picture;
+    float overlap;
+};
+constexpr BarPiece kFilterBarPieces[] = {
+    {"1d006_2.png", 1}, {"1d006_3.png", 1}, {"1d006_4.png", 0}, {"1d006_5.png", 2}};
+
+constexpr Color kTitleColor{81, 237, 231};
+constexpr float kRailBottom = 98;
+constexpr float kFilterY = 550;
+constexpr int kControlsZ = 5;
+
+constexpr Point kWallAt{25, 95};
+constexpr Size kWallSize{795, 430};
+constexpr Point kScrollBarInWall{785, 215};
+constexpr Size kShadeSize{785, 30};
+constexpr Size kRowSize{785, 245};
+constexpr int kFacesPerRow = 5;
+constexpr Point kFirstFaceAt{85, 140};
+constexpr float kFacePitch = 155;
+constexpr float kFaceScale = 0.45f;
+constexpr int kFaceTag = 100;
+constexpr float kPhotoInterval = 0.05f;
+
+bool matches(int value, int wanted) {
+    return wanted < 1 || value < 1 || value == wanted;
+}
+
+/// Pulls a card's upgrades behind it, and gives the last of them. A line that runs in a circle ends there.
+auto gatherLine(std::vector<TCardInfo>& records, std::vector<TCardInfo>::iterator last) {
+    std::set<int> line{last->cardId};
+    while (line.insert(last->upgradedCardId).second) {
+        const auto upgrade = std::ranges::find(records, last->upgradedCardId, &TCardInfo::cardId);
+        if (upgrade == records.end())
+            break;
+        if (upgrade > last)
+            std::rotate(++last, upgrade, upgrade + 1);
+        else
+            std::rotate(upgrade, upgrade + 1, last + 1);
+    }
+    return last;
+}
+
+}  // namespace
+
+std::vector<TCardInfo> inHandbookOrder(std::vector<TCardInfo> records) {
+    std::erase_if(records, [](const TCardInfo& record) { return record.set == 0; });
+    std::sort(records.begin(), records.end());
+    for (auto record = records.begin(); record != records.end(); ++record)
+        record = gatherLine(records, record);
+    return records;
+}
+
+void CardCatalogue::buildCatalogue() {
+    schedule(&CardCatalogue::onUpdate, {.interval = kPhotoInterval});
+    GlobalData::LoadResources(eResources::Cards);
+    _createFrame();
+    buildFilterRail();
+    _createButtons();
+    game().CreateEdgeForAndroid(this);
+    buildWall();
+}
+
+void CardCatalogue::_createFrame() {
+    const float left = game().edgeOffset;
+    const Size window = winSize();
+    const float headerY = window.height - 28;
+    add(NineSlice::create(kBackground, {}, window), {.at = window.centre(), .z = -10});
+    add(Sprite::create("3c002_1.png"), {.at = {left + 160, headerY}});
+    add(Sprite::create("3c002_2.png"), {.at = {left + 500, headerY}, .z = -1})->setScaleX(1.5f);
+    add(Sprite::create("3c002_3.png"), {.at = {window.width - 127 - left, headerY}});
+    add(NineSlice::create(kSidePanel, {40, 45, 50, 45}, {116, 550}), {.at = {left + 902, 365}, .z = 1});
+    add(Sprite::create(kTitlePlate), {.at = {left, window.height}, .anchor = Anchor::TopLeft, .z = 1});
+    add(Label::create(text(CatalogueText::Title), 30),
+        {.at = {left + 135, window.height - 35}, .color = kTitleColor, .z = 2});
+}
+
+void CardCatalogue::buildFilterRail() {
+    const float left = game().edgeOffset;
+    Sprite* leftRail = add(Sprite::create(kRail), {.at = {left, kRailBottom}, .anchor = Anchor::BottomLeft});
+    leftRail->setFlipX(true);
+    add(Sprite::create(kRail), {.at = {winSize().width - 112 - left, kRailBottom}, .anchor = Anchor::BottomRight});
+
+    const Node* previous = leftRail;
+    for (const auto& [picture, overlap] : kFilterBarPieces) {
+        Sprite* piece =
+            add(Sprite::create(picture), {.at = {0, winSize().height - 115}, .anchor = Anchor::BottomLeft});
+        placeAfter(*piece, *previous, -overlap);
+        previous = piece;
+    }
+}
+
+void CardCatalogue::_createButtons() {
+    const float left = game().edgeOffset;
+    const FilterBar::Places places{.firstTab = {left + 65, winSize().height - 91},
+                                   .tabSpacing = 63,
+                                   .starButton = {left + 445, kFilterY},
+                                   .buttonSpacing = 136,
+                                   .sortButton = false};
+    filters_ = add(make<FilterBar>(places, Callback<int>{this, &CardCatalogue::OnBtnSortCallBack},
+                                   Callback<ScreeningType>{this, &CardCatalogue::OnBtnSortClick}),
+                   {.z = kControlsZ});
+    filters_->add(makeButton(kBackButton, {this, &CardCatalogue::OnBtnBack}), {.at = {left + 905, 585}});
+    counter_ = add(Label::create("", 24), {.at = {left + 731, kFilterY}, .z = kControlsZ});
+    counter_->setMaxWidth(160);
+}
+
+void CardCatalogue::buildWall() {
+    const Point corner = kWallAt + Point{game().edgeOffset, 0};
+    table_ = add(TableView::create(this, kWallSize, Direction::Vertical, FillOrder::TopDown), {.at = corner});
+    add(MyScrollBar::createFor(table_), {.at = corner + kScrollBarInWall});
+
+    const auto addShade = [&](float y) {
+        return add(NineSlice::create(kShade, {}, kShadeSize), {.at = corner + Point{kWallSize.width / 2, y}});
+    };
+    upperShade_ = addShade(418);
+    upperShade_->setVisible(false);
+    lowerShade_ = addShade(15);
+    lowerShade_->setRotation(180);
+}
+
+void CardCatalogue::showRecords(std::vector<TCardInfo> records) {
+    records_ = inHandbookOrder(std::move(records));
+    counter_->setText(format("%s:%zu/%zu", text(CatalogueText::Collected).c_str(), game().collectedCardIds.size(),
+                             records_.size()));
+    applyFilters();
+}
+
+void CardCatalogue::OnBtnSortClick(ScreeningType type) {
+    const auto popup = ArmySort::create();
+    popup->initWithScreeningType({this, &CardCatalogue::OnBtnSortCallBack}, type);
+    runningScene().addChild(popup, ZOrder::Dialog);
+}
+
+void CardCatalogue::OnBtnSortCallBack(int choice) {
+    const ScreeningType type = screeningTypeOf(choice);
+    const int value = choice - neutralChoice(type);
+    if (std::exchange(wanted_[type], value) == value)
+        return;
+    filters_->showChoice(choice);
+    applyFilters();
+}
+
+void CardCatalogue::applyFilters() {
+    shownRecords_.clear();
+    for (const TCardInfo& record : records_) {
+        if (matches(record.kind, wanted_[ScreeningType::Kind]) &&
+            matches(record.quality, wanted_[ScreeningType::Star]) &&
+            matches(record.country, wanted_[ScreeningType::Country]))
+            shownRecords_.push_back(&record);
+    }
+    table_->reloadData();
+    table_->scrollToStart();
+}
+
+void CardCatalogue::onUpdate() {
+    showNextPhoto();
+    const float offset = table_->contentOffset().y;
+    const bool atEnd = offset >= table_->maxOffset().y;
+    lowerShade_->setVisible(!atEnd);
+    upperShade_->setVisible(atEnd || offset > table_->minOffset().y);
+}
+
+void CardCatalogue::showNextPhoto() {
+    while (!photoQueue_.empty()) {
+        const Ref<CCard> face = std::move(photoQueue_.front());
+        photoQueue_.pop_front();
+        if (face->isRunning()) {
+            face->ShowPhoto();
+            return;
+        }
+    }
+}
+
+int CardCatalogue::numberOfCellsInTableView(TableView& /*table*/) {
+    return std::max((static_cast<int>(shownRecords_.size()) + kFacesPerRow - 1) / kFacesPerRow, 1);
+}
+
+Size CardCatalogue::cellSizeForTable(TableView& /*table*/) {
+    return kRowSize;
+}
+
+Ref<TableCell> CardCatalogue::tableCellAtIndex(TableView& table, int index) {
+    Ref<TableCell> row = table.emptyCell();
+    const int first = index * kFacesPerRow;
+    for (int column = 0; column < kFacesPerRow && first + column < std::ssize(shownRecords_); ++column) {
+        photoQueue_.emplace_back(
+            row->add(CCard::create(*shownRecords_[first + column]),
+                     {.at = kFirstFaceAt + Point{kFacePitch * column, 0}, .scale = kFaceScale, .tag = kFaceTag}));
+    }
+    return row;
+}
+
+void CardCatalogue::tableCellTouched(TableCell& cell, Point inCell) {
+    for (Node* child : cell.children()) {
+        if (const auto* face = dynamic_cast<CCard*>(child); face && face->boundingBox().contains(inCell))
+            return CardDetail::open(face->info().cardId, cell.toWorldSpace(inCell));
+    }
+}
+
+void CardCatalogue::onExit() {
+    GlobalData::RemoveResources(eResources::Cards);
+    Layer::onExit();
+}
+
+}  // namespace kvor
