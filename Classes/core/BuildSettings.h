@@ -11,6 +11,11 @@ std::string_view tableKey();
 /// The host of the version page and of the server-list page.
 std::string_view pageHost();
 
+/// The file name of the game's own library.
+std::string_view nativeLibrary();
+/// What the account server knows every device's quick-start account by, besides the device's id.
+std::string_view quickStartPassword();
+std::string_view quickAccountSuffix();
 /// The two marker characters of the hidden debug code.
 std::string_view debugMarkers();
 

@@ -5,7 +5,8 @@
 
 namespace kvor {
 
-/// The loading screen between the login and the first page.
+/// The loading screen between the login and the first page. It counts the player's cards, then the battle
+/// animations, and at 100 % opens what comes next and leaves.
 class UILoading : public Layer {
 public:
     static constexpr ScreenKey kScreenKey = ScreenKey::Loading;
@@ -13,8 +14,25 @@ public:
     static Ref<UILoading> create();
     bool init();
 
+    /// Counts one more card of the card list.
+    void OnLoadPercent_Card();
+    /// Loads these animations over the coming frames.
     void AddResources(const std::vector<std::string>& names);
-    void OnLoadPercent_Card(int count);
+
+    bool ccTouchBegan(const Touch& /*touch*/) override { return true; }
+
+private:
+    void buildStrip();
+    void buildTexts();
+    void OnUpdate();
+    void OnLoadPercent(float fraction);
+    void showPercent(int percent);
+
+    Label* loadingLabel_ = nullptr;
+    Label* percentLabel_ = nullptr;
+    int dots_ = 0;
+    int cardsCounted_ = 0;
+    int basePercent_ = 0;  ///< What the cards have reached; the animations count on from it.
 };
 
 }  // namespace kvor
