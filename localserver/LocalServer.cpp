@@ -1,5 +1,6 @@
 #include "localserver/LocalServer.h"
 
+#include <atomic>
 #include <ctime>
 #include <filesystem>
 #include <set>
@@ -60,7 +61,12 @@ struct LocalServer::Parts : Transport {
 
     void send(ConnectionId connection, const std::string& line) override {
         if (withheld.empty() || withheld.erase(Message::parse(line).name()) == 0)
-            listener.send(connection, line);
+            deliver(connection, line);
+    }
+
+    void deliver(ConnectionId connection, const std::string& line) {
+        listener.send(connection, line);
+        ++messagesSent;
     }
 
     void routePages(const std::string& updateFolder) {
@@ -102,6 +108,7 @@ struct LocalServer::Parts : Transport {
     std::function<Time()> clock;
     Time clockOffset = 0;
     std::set<std::string> withheld;
+    std::atomic<int> messagesSent = 0;
     const std::string signingKey = randomToken();
     GameListener listener;
     World world;
@@ -138,7 +145,7 @@ void LocalServer::transact(const std::function<void(Work&)>& task) {
 }
 
 void LocalServer::push(const std::string& name, const std::string& line) {
-    parts_->listener.call([&] { parts_->listener.send(parts_->world.online.at(idOf(parts_->world, name)), line); });
+    parts_->listener.call([&] { parts_->deliver(parts_->world.online.at(idOf(parts_->world, name)), line); });
 }
 
 void LocalServer::withholdReply(const std::string& replyName) {
@@ -152,6 +159,10 @@ void LocalServer::cutConnections() {
 void LocalServer::moveClock(Time seconds) {
     parts_->listener.call([&] { parts_->clockOffset += seconds; });
     settle();
+}
+
+int LocalServer::messagesSent() const {
+    return parts_->messagesSent;
 }
 
 void LocalServer::settle() {

@@ -37,6 +37,8 @@ public:
     void moveClock(Time seconds);
     /// Answers every request that has arrived and runs what is due by the clock.
     void settle();
+    /// How many messages have gone out to clients so far. It does not wait.
+    int messagesSent() const;
 
 private:
     struct Parts;

@@ -47,7 +47,7 @@ void openFirstScreen() {
     if (firstMission && !firstMission->completed)
         beginFirstMission();
     else if (!player->noPvpToRejoin)
-        player->PrepareToVideo(OPPONENT);
+        player->PrepareToVideo(game().videoBegin.opponent.userId);
     else if (!findScreen<menuControll>())
         showScreen(menuControll::create(), {.z = ZOrder::BottomBar})->BeginnersGuideRestart();
 }

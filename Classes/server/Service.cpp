@@ -174,6 +174,10 @@ void Service::stopAwaitingReplies() {
     awaitedReplies_.clear();
 }
 
+void Service::synchronise() {
+    connection_->synchronise();
+}
+
 bool Service::isBusy() const {
     return connection_->isSending() || (!awaitedReplies_.empty() && connection_->isConnected()) ||
            connection_->hasReceived();

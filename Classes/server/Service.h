@@ -53,6 +53,8 @@ public:
     bool isBusy() const;
     /// Stops counting the replies owed so far towards `isBusy`.
     void stopAwaitingReplies();
+    /// Blocks until every queued request has left and all that has reached the socket waits for `Run`.
+    void synchronise();
 
     // Requests. Each returns at once; the answer comes to the handler of the same name.
 
@@ -177,13 +179,14 @@ public:
 
     // Reply handlers.
 
-    // Login and account: replies/LoginReplies.cpp
+    // Login and account: replies/SignReply.cpp and replies/LoginReplies.cpp
     int signOK(const ServiceMessage& reply);
     int registOK(const ServiceMessage& reply);
     int bindOK(const ServiceMessage& reply);
     int getUDIDOK(const ServiceMessage& reply);
     int checkSessionIDOK(const ServiceMessage& reply);
     int ChangePasswordOK(const ServiceMessage& reply);
+    int guideOK(const ServiceMessage& reply);
     int kickOK(const ServiceMessage& reply);
     int kickOffOK(const ServiceMessage& reply);
     int WenDaroSessionIDOK(const ServiceMessage& reply);
@@ -218,13 +221,13 @@ public:
     int delMailsOK(const ServiceMessage& reply);
     int broadcastOK(const ServiceMessage& reply);
 
-    // Card lists: replies/CardListReplies.cpp
+    // Card and team lists: replies/CardListReplies.cpp
     int cardsListOK(const ServiceMessage& reply);
     int cardHandBookOK(const ServiceMessage& reply);
-
-    // Card management: replies/CardManagementReplies.cpp
     int TeamDataOK(const ServiceMessage& reply);
     int teamsListOK(const ServiceMessage& reply);
+
+    // Card management: replies/CardManagementReplies.cpp
     int CardGroupAddOK(const ServiceMessage& reply);
     int BuyTeamOK(const ServiceMessage& reply);
     int upCardOK(const ServiceMessage& reply);
@@ -235,7 +238,7 @@ public:
     int CopyCardTimeOK(const ServiceMessage& reply);
     int ResetCopyTimeOK(const ServiceMessage& reply);
 
-    // Campaign, action battles and tutorial: replies/CampaignReplies.cpp
+    // Campaign and action battles: replies/CampaignReplies.cpp
     int beginMissionOK(const ServiceMessage& reply);
     int grainMissionOK(const ServiceMessage& reply);
     int grainMissionGrowOK(const ServiceMessage& reply);
@@ -245,7 +248,6 @@ public:
     int beginActionBattleOK(const ServiceMessage& reply);
     int grainActionBattleOK(const ServiceMessage& reply);
     int ResetActionNumOK(const ServiceMessage& reply);
-    int guideOK(const ServiceMessage& reply);
 
     // Arena: replies/ArenaReplies.cpp
     int tournamentInfoOK(const ServiceMessage& reply);

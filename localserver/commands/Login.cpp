@@ -91,7 +91,7 @@ void kickOthers(Request& request, PlayerId player) {
     for (auto& [connection, peer] : request.world.peers) {
         if (peer.player == player && connection != request.connection) {
             peer = {};
-            request.send(connection, success("kickOffOK"));
+            request.send(connection, success("kickOK"));
         }
     }
 }

@@ -75,7 +75,6 @@ TEST_F(Driver, AWithheldReplyLeavesTheSpinnerBlockingUntilItGivesUp) {
     player.tap("Fight");
 
     server.withholdReply("marketDataOK");
-    player.setAwaitingReplies(false);
     service().marketData();
     UIWaitingWindow::CreateWaitingWindow(true);
     player.tap("Fight");

@@ -37,10 +37,10 @@ TEST_F(Login, NobodyElseGetsIntoAnAccount) {
 TEST_F(Login, ASecondLoginKicksTheFirstButAReconnectDoesNot) {
     const auto first = signIn("Ann");
     const auto resumed = signInAgain("Ann");
-    EXPECT_FALSE(first->take("kickOffOK").has("n"));
+    EXPECT_FALSE(first->take("kickOK").has("n"));
 
     const auto second = signIn("Ann");
-    EXPECT_TRUE(resumed->take("kickOffOK").has("n"));
+    EXPECT_TRUE(resumed->take("kickOK").has("n"));
     EXPECT_EQ(codeOf(resumed->ask("n:menu")), Code::NotSignedIn);
 }
 

@@ -2,39 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 
 #include "localserver/LocalServer.h"
 #include "localserver/protocol/Code.h"
-#include "localserver/protocol/Message.h"
+#include "tests/support/WireClient.h"
 
 namespace localserver {
 
-/// A bare client of the game server, over a real socket.
-class WireClient {
-public:
-    explicit WireClient(LocalServer& server);
-    ~WireClient();
-
-    void sendBytes(const std::string& bytes) const;
-    void send(const std::string& line) const;
-    /// Sends a request and returns its reply.
-    Message ask(const std::string& line);
-    /// The oldest unread message of that name; one without a name when none has come.
-    Message take(const std::string& name);
-    bool wasDropped();
-
-private:
-    void receive();
-
-    LocalServer& server_;
-    int socket_;
-    bool dropped_ = false;
-    std::string bytes_;
-    std::deque<Message> inbox_;
-};
+using support::WireClient;
 
 /// A server on free ports with a fresh database, and a clock that stands at noon.
 class ServerFixture : public testing::Test {

@@ -3,30 +3,96 @@
 #include <iostream>
 
 #include "desktop/Servers.h"
+#include "entry/UILoading.h"
+#include "entry/start/StartLayer.h"
+#include "server/Service.h"
 #include "tests/support/BuildPaths.h"
 
 namespace support {
 namespace {
 
+constexpr int kStartText = 20071;
+constexpr int kCloseAnnouncementsText = 30249;
+constexpr int kEveryHint = 0x1FFFF;
+
 localserver::Options serverOptions(const Sandbox& sandbox) {
     return {.dataFolder = sandbox.folder() + "server",
             .assetFolder = assetFolder(),
             .ports = {0, 0, 0},
-            .clock = [] { return engine::now(); },
+            .clock = engine::now,
             .seed = 1};
+}
+
+Target announcements() {
+    return {"the announcements", [](engine::Node& node) { return className(typeid(node)).ends_with("CAnnouncement"); }};
 }
 
 }  // namespace
 
 Journey::Journey() : server(serverOptions(sandbox)) {
     desktop::useServers(player.device, desktop::kLoopback, server.ports());
-    player.onClockTick = [this] { server.settle(); };
+    player.beforeTimePasses = [this] { exchangeMessages(); };
 }
 
 void Journey::TearDown() {
     if (HasFailure())
         std::cout << player.failureReport() << '\n';
     player.quit();
+}
+
+void Journey::exchangeMessages() {
+    kvor::Service& client = kvor::service();
+    // The server's timers count whole seconds.
+    if (std::exchange(exchangedAt_, engine::now()) != engine::now() || client.isBusy()) {
+        client.synchronise();
+        server.settle();
+        client.stopAwaitingReplies();
+    }
+    if (const int sent = server.messagesSent(); std::exchange(messagesDelivered_, sent) != sent)
+        client.synchronise();
+}
+
+void Journey::signIn(const Seed& seed) {
+    createPlayer(seed);
+    signInAgain();
+}
+
+void Journey::signInAgain() {
+    player.relaunch();
+    logIn();
+}
+
+void Journey::createPlayer(const Seed& seed) {
+    enlist(player.profile().identity().userId, kName, seed);
+}
+
+void Journey::enlist(const std::string& account, const std::string& name, const Seed& seed) {
+    server.createPlayer(account, name);
+    server.editPlayer(name, [&seed](localserver::Player& recruit) {
+        recruit.guideIndex = localserver::kTutorialFinished;
+        recruit.guideMark = kEveryHint;
+        recruit.campaign.latestMission = 2;
+        recruit.campaign.stars[1] = 3;
+        if (seed)
+            seed(recruit);
+    });
+}
+
+void Journey::logIn() {
+    player.expect(nodeOf<kvor::StartLayer>());
+    player.tap(kvor::text(kStartText));
+    player.waitUntil("loading has ended", [] { return kvor::ownPlayer() && !kvor::findScreen<kvor::UILoading>(); });
+    if (player.sees(announcements())) {
+        player.tap(kvor::text(kCloseAnnouncementsText));
+        player.expectGone(announcements());
+    }
+}
+
+std::unique_ptr<WireClient> Journey::signInOther(const std::string& name, const Seed& seed) {
+    enlist(name, name, seed);
+    auto client = std::make_unique<WireClient>(server);
+    client->signIn(name);
+    return client;
 }
 
 }  // namespace support

@@ -211,8 +211,6 @@ void Player::runFrame() {
     runningGame();
     holdTime();
     sandbox_.moveClock(director().frameInterval());
-    if (onClockTick && std::exchange(lastTick_, now()) != now())
-        onClockTick();
     if (director().isAnimating() && !hasEnded())
         director().step(director().frameInterval());
     holdTime();
@@ -230,8 +228,7 @@ void Player::holdTime() {
 }
 
 bool Player::isWaitingForOthers() const {
-    if (!awaitingReplies_)
-        kvor::service().stopAwaitingReplies();
+    beforeTimePasses();
     const auto* start = kvor::findScreen<kvor::StartLayer>();
     return kvor::service().isBusy() || http::isBusy() || (start && start->isTransferring()) ||
            std::ranges::any_of(holds_, [](const Condition& busy) { return busy(); });

@@ -40,8 +40,9 @@ public:
     kvor::MemoryCredentialStore keyring;
     /// The web pages that the game has opened.
     std::vector<std::string> openedPages;
-    /// Called in each frame in which the wall clock shows a new second.
-    std::function<void()> onClockTick;
+
+    /// Lets a server catch up; called before and after every frame.
+    std::function<void()> beforeTimePasses = [] {};
 
     const desktop::Profile& profile() const { return profile_; }
 
@@ -92,8 +93,6 @@ public:
     void waitUntil(const std::string& what, const Condition& condition, float patience = kPatience);
     /// Jumps the wall clock, as if the device had slept, without running frames.
     void moveClock(double seconds) { sandbox_.moveClock(seconds); }
-    /// While this is off, time passes although the game server owes a reply: for one that is withheld.
-    void setAwaitingReplies(bool awaiting) { awaitingReplies_ = awaiting; }
     /// Also holds time while the condition is true, for work that another thread has yet to finish.
     void holdTimeWhile(Condition busy) { holds_.push_back(std::move(busy)); }
 
@@ -120,8 +119,6 @@ private:
     std::vector<Condition> holds_;
     std::vector<std::string> steps_;
     engine::Point finger_;
-    std::time_t lastTick_ = 0;
-    bool awaitingReplies_ = true;
     bool failureReported_ = false;
 };
 

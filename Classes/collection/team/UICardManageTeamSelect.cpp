@@ -1,6 +1,7 @@
 #include "collection/team/UICardManageTeamSelect.h"
 
 #include "collection/team/UICardManage.h"
+#include "core/player/TeamSlots.h"
 #include "core/player/UserInfo.h"
 #include "core/widgets/Buttons.h"
 #include "core/widgets/CMessageBox.h"

@@ -6,9 +6,6 @@
 
 namespace kvor {
 
-/// The player level at which each team opens.
-inline constexpr std::array teamOpenLevels{0, 10, 20, 25, 30, 35, 40, 45, 50, 55};
-
 std::string teamName(int team);
 
 /// The popup that chooses the current team on the formation page, or the defending one in the arena.

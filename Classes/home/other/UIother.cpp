@@ -23,6 +23,10 @@ void UIother::disableBindEntry() {
     // TODO: not built yet
 }
 
+void UIother::ChangeBindBtn(int) {
+    // TODO: not built yet
+}
+
 void UIother::Logout() {
     // TODO: not built yet
 }

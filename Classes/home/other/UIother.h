@@ -17,6 +17,7 @@ public:
     void SetLayerVisible(bool visible);
     void SetNewMailNumDisplay(int count);
     void disableBindEntry();
+    void ChangeBindBtn(int textId);
     static void Logout();
     static void KickOffCallback();
 };

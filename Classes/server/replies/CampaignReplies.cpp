@@ -48,9 +48,4 @@ int Service::ResetActionNumOK(const ServiceMessage& /*reply*/) {
     return kApplied;
 }
 
-int Service::guideOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
 }  // namespace kvor

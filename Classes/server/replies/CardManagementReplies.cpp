@@ -7,16 +7,6 @@
 
 namespace kvor {
 
-int Service::TeamDataOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
-int Service::teamsListOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
 int Service::CardGroupAddOK(const ServiceMessage& reply) {
     if (reply.succeeded())
         return kApplied;

@@ -54,11 +54,20 @@ bool Connection::hasReceived() const {
     return !receivedQueue_.empty();
 }
 
+void Connection::synchronise() {
+    const unsigned former = syncsAsked_++;
+    socket_.wake();
+    syncsDone_.wait(former);
+}
+
 void Connection::run() {
     while (running_) {
+        const unsigned syncsAsked = syncsAsked_;
         if (Clock::now() >= nextSend_)
             sendNext();
         netReceive();
+        if (!isSending() && syncsDone_.exchange(syncsAsked) != syncsAsked)
+            syncsDone_.notify_all();
         waitForWork();
     }
 }
@@ -89,8 +98,8 @@ void Connection::waitForWork() {
     if (isSending())
         timeout = std::max(std::chrono::ceil<std::chrono::milliseconds>(nextSend_ - Clock::now()), 0ms);
 
-    // Connecting or sending may have used up the destructor's wake-up.
-    if (!running_)
+    // Connecting or sending may have used up another thread's wake-up.
+    if (!running_ || (syncsDone_ != syncsAsked_ && !isSending()))
         return;
     if (readable_)
         socket_.waitForInput(timeout);

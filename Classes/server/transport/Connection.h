@@ -39,6 +39,8 @@ public:
     /// Whether a text is queued or on its way out.
     bool isSending() const;
     bool hasReceived() const;
+    /// Blocks until every queued text has had its turn and all that has reached the socket has been read.
+    void synchronise();
     /// Whether the server can still answer.
     bool isConnected() const { return connected_; }
 
@@ -68,6 +70,8 @@ private:
     std::deque<std::string> receivedQueue_;
     std::atomic<bool> running_ = true;
     std::atomic<bool> connected_ = false;
+    std::atomic<unsigned> syncsAsked_ = 0;
+    std::atomic<unsigned> syncsDone_ = 0;
 
     // The network thread's own.
     Socket socket_;
