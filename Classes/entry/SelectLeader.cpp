@@ -82,7 +82,8 @@ void SelectLeader::buildTitle() {
 
 void SelectLeader::buildControls() {
     const Node* box = add(NineSlice::create(kNameBox, {}, kNameBoxSize), {.at = {winSize().width / 2, kNameBoxY}});
-    nameField_ = add(TextField::create(text(kNamePlaceholderText), 30, kNameBoxSize), {.at = box->position(), .z = 1});
+    nameField_ =
+        add(TextField::create(text(kNamePlaceholderText), 30, kNameBoxSize), {.at = box->position(), .z = 1});
     nameField_->setInsertionFilter(onTextFieldInsertText);
 
     Menu* menu = add(Menu::create());
@@ -112,7 +113,8 @@ void SelectLeader::choose(std::size_t leader) {
 
 void SelectLeader::randomMenuCallback() {
     const NameTable& names = game().nameTable;
-    nameField_->setText(names.getName(kSurname, NameTable::kAnySex) + names.getName(kGivenName, kLeaders[chosen_].sex));
+    nameField_->setText(names.getName(kSurname, NameTable::kAnySex) +
+                        names.getName(kGivenName, kLeaders[chosen_].sex));
 }
 
 bool SelectLeader::ccTouchBegan(const Touch& touch) {

@@ -82,7 +82,8 @@ void UILoading::buildStrip() {
 
 void UILoading::buildTexts() {
     const float width = winSize().width;
-    loadingLabel_ = add(Label::create(text(kLoadingText), 24), {.at = {width - 260, kStatusY}, .anchor = Anchor::Left});
+    loadingLabel_ =
+        add(Label::create(text(kLoadingText), 24), {.at = {width - 260, kStatusY}, .anchor = Anchor::Left});
     percentLabel_ = add(Label::create("0%", 24), {.at = {width - 110, kStatusY}, .anchor = Anchor::Left});
 
     const std::string tip = text(kTipText) + GuideWords::GetInstence()->Random(TipType::Loading);

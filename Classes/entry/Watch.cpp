@@ -49,7 +49,8 @@ Ref<Watch> Watch::create() {
 bool Watch::init() {
     add(Sprite::create(kFace), {.at = kFaceAt});
     for (const Hand& hand : kHands)
-        add(Sprite::create(hand.picture), {.z = hand.z})->runAction(act::forever(act::rotateBy(hand.secondsPerTurn, 360)));
+        add(Sprite::create(hand.picture), {.z = hand.z})
+            ->runAction(act::forever(act::rotateBy(hand.secondsPerTurn, 360)));
     for (const Counter& counter : kCounters) {
         const auto pictures = picturesOf(counter);
         if (pictures.empty())

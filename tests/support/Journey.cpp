@@ -24,7 +24,8 @@ localserver::Options serverOptions(const Sandbox& sandbox) {
 }
 
 Target announcements() {
-    return {"the announcements", [](engine::Node& node) { return className(typeid(node)).ends_with("CAnnouncement"); }};
+    return {"the announcements",
+            [](engine::Node& node) { return className(typeid(node)).ends_with("CAnnouncement"); }};
 }
 
 }  // namespace

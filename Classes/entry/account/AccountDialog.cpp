@@ -65,8 +65,8 @@ TextField* AccountDialog::addField(int placeholderText, Point offset, Entry entr
 }
 
 TextField* AccountDialog::fieldAt(Point location) const {
-    const auto found =
-        std::ranges::find_if(fields_, [location](const TextField* field) { return field->containsWorldPoint(location); });
+    const auto found = std::ranges::find_if(
+        fields_, [location](const TextField* field) { return field->containsWorldPoint(location); });
     return found == fields_.end() ? nullptr : *found;
 }
 

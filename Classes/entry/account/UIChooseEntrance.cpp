@@ -43,7 +43,8 @@ UIChooseEntrance::UIChooseEntrance() : AccountDialog(TouchPriority::Popup, kPane
     addLabel(Label::create(text(kTitleText), 24), {0, 138});
     const Caption account{.text = text(kAccountText), .fontSize = kCaptionSize, .offset = {0, 10}};
     addButton(makeLargeButton(kAccountPicture, kAccountPictureCentre, account, &onBtnAccount), {0, 30});
-    addButton(makeLargeButton(kQuickEntryPicture, {}, {text(kQuickEntryText), kCaptionSize}, &onBtnQuickIn), {0, -90});
+    addButton(makeLargeButton(kQuickEntryPicture, {}, {text(kQuickEntryText), kCaptionSize}, &onBtnQuickIn),
+              {0, -90});
 }
 
 void UIChooseEntrance::onBtnAccount() {

@@ -78,7 +78,8 @@ std::string withoutEnds(const std::string& piece) {
 }
 
 void reportFailure(const char* operation, const Failures& failures, int code) {
-    logInfo("Wendaro %sFailed: %s", operation, failures.known.contains(code) ? std::to_string(code).c_str() : "unknow");
+    logInfo("Wendaro %sFailed: %s", operation,
+            failures.known.contains(code) ? std::to_string(code).c_str() : "unknow");
     UIWaitingWindow::CloseWaitingWindow();
     showNotice(text(failures.textOf(code)));
 }
@@ -100,7 +101,8 @@ WendaroServer::Values WendaroServer::getData(const std::string& reply) {
     for (const std::string& member : GlobalData::splite(withoutEnds(reply), ",")) {
         const auto parts = GlobalData::splite(member, ":");
         if (parts.size() >= 2 && parts[0].size() >= 2)
-            values[withoutEnds(parts[0])] = parts[1].find('"') == std::string::npos ? parts[1] : withoutEnds(parts[1]);
+            values[withoutEnds(parts[0])] =
+                parts[1].find('"') == std::string::npos ? parts[1] : withoutEnds(parts[1]);
     }
     return values;
 }
@@ -135,7 +137,8 @@ void WendaroServer::quickStart() {
 void WendaroServer::sendRegistration(const std::string& addressKey, const std::string& tag) {
     const std::string sign =
         md5("userName=" + m_userName + "&password=" + m_password + "&Key=" + m_clientData["Key_Client_Register"]);
-    send({.url = m_clientData[addressKey] + query({{"userName", m_userName}, {"password", m_password}, {"sign", sign}}),
+    send({.url = m_clientData[addressKey] +
+                 query({{"userName", m_userName}, {"password", m_password}, {"sign", sign}}),
           .tag = tag});
 }
 
@@ -151,7 +154,10 @@ void WendaroServer::Bind(const std::string& newUserName, const std::string& newP
         {"gameid", kGameId},
         {"sign", md5(m_userName + newUserName + m_userId + kGameId + m_clientData["Key_Client_Bind"])},
     });
-    send({.url = m_clientData["URL_Client_Bind"], .method = HttpRequest::Method::Post, .body = body, .tag = kBindTag});
+    send({.url = m_clientData["URL_Client_Bind"],
+          .method = HttpRequest::Method::Post,
+          .body = body,
+          .tag = kBindTag});
 }
 
 // Never log a request: it carries the password or its digest.

@@ -127,8 +127,9 @@ void StartLayer::buildButtons() {
     logOutButton_->setVisible(false);
 
     const Rect button = logOutButton_->boundingBox();
-    accountLabel_ = add(Label::create("", 30, {.align = Align::Right}),
-                        {.at = {button.minX() - kCornerMargin.x, button.centre().y}, .anchor = Anchor::Right, .z = 1});
+    accountLabel_ =
+        add(Label::create("", 30, {.align = Align::Right}),
+            {.at = {button.minX() - kCornerMargin.x, button.centre().y}, .anchor = Anchor::Right, .z = 1});
     accountLabel_->setMaxWidth(kAccountLabelWidth);
 }
 
@@ -137,12 +138,14 @@ void StartLayer::buildUserCentreButton() {
         return;
     const Caption caption{.text = text(kUserCentreText), .fontSize = 22, .offset = {0, 3}};
     Menu* menu = add(Menu::create(), {.z = 1});
-    userCentreButton_ = menu->add(makeButton(kButton, caption, {this, &StartLayer::loginCallback}), topRightCorner());
+    userCentreButton_ =
+        menu->add(makeButton(kButton, caption, {this, &StartLayer::loginCallback}), topRightCorner());
     userCentreButton_->setEnabled(false);
 }
 
 void StartLayer::buildTitle() {
-    Sprite* title = add(Sprite::create(kTitlePicture), {.at = winSize().centre() + Point{0, kTitleRise}, .scale = 0.1f});
+    Sprite* title =
+        add(Sprite::create(kTitlePicture), {.at = winSize().centre() + Point{0, kTitleRise}, .scale = 0.1f});
     title->setOpacity(0);
     title->runAction(act::sequence({
         act::together({act::scaleTo(0.3f, 1.1f), act::fadeIn(0.3f)}),
@@ -188,8 +191,9 @@ void StartLayer::EnterGame() {
     else if (SDKDataManager::InitOK)
         WendaroSDK::Login();
     else
-        showMessageBox({.title = text(Text::NoticeTitle), .text = text(kNoLoginRouteText), .onButton = &RestartGame},
-                       ZOrder::MessageBox);
+        showMessageBox(
+            {.title = text(Text::NoticeTitle), .text = text(kNoLoginRouteText), .onButton = &RestartGame},
+            ZOrder::MessageBox);
 }
 
 void StartLayer::enterGameError() {

@@ -98,9 +98,9 @@ bool UIServerList::init() {
 }
 
 void UIServerList::buildCurrentButton() {
-    currentButton_ = menu_->add(
-        makeStretchedButton({kPanelPicture, kPanelPicture}, kButtonSize, {this, &UIServerList::TouchToSelectCallback}),
-        {.at = {winSize().width / 2, kButtonY}});
+    currentButton_ = menu_->add(makeStretchedButton({kPanelPicture, kPanelPicture}, kButtonSize,
+                                                    {this, &UIServerList::TouchToSelectCallback}),
+                                {.at = {winSize().width / 2, kButtonY}});
     currentButton_->pressedImage()->add(makeHighlight(), {.at = {10, 5}});
     currentButton_->add(Label::create(text(kChangeText), kFontSize),
                         {.at = {kButtonSize.width - 8, kButtonSize.height / 2}, .anchor = Anchor::Right, .z = 1});
@@ -115,7 +115,8 @@ void UIServerList::buildLastServerPanel(const ServerListMode& server) {
 }
 
 void UIServerList::buildList() {
-    listPanel_ = add(NineSlice::create(kPanelPicture, {}, kListSize), {.at = winSize().centre() - Point{0, kListDrop}});
+    listPanel_ =
+        add(NineSlice::create(kPanelPicture, {}, kListSize), {.at = winSize().centre() - Point{0, kListDrop}});
     addTitle(*listPanel_, kAllServersText);
     table_ = listPanel_->add(TableView::create(this, kTableSize, Direction::Vertical), {.at = {10, 20}});
     table_->setTouchEnabled(false);
@@ -167,7 +168,8 @@ void UIServerList::setOpen(bool open) {
 void UIServerList::setTouchMenuContent(const ServerListMode& server) {
     if (currentCaption_)
         currentCaption_->removeFromParent();
-    currentCaption_ = currentButton_->add(makeCaption(server, colorOf(server), false), {.at = kPanelCaptionAt, .z = 1});
+    currentCaption_ =
+        currentButton_->add(makeCaption(server, colorOf(server), false), {.at = kPanelCaptionAt, .z = 1});
     game().gameServerHost = server.ip;
     game().gameServerPort = server.port;
     game().gameServerId = server.id;

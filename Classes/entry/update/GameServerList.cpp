@@ -32,8 +32,10 @@ bool GameServerList::init() {
 
 void GameServerList::startElement(const std::string& name, const XmlAttributes& attributes) {
     static const std::map<std::string, Section> kSections{
-        {"UpdateServers", Section::UpdateServers}, {"GameServers", Section::GameServers},
-        {"Message", Section::Message},             {"ClientData", Section::ClientData},
+        {"UpdateServers", Section::UpdateServers},
+        {"GameServers", Section::GameServers},
+        {"Message", Section::Message},
+        {"ClientData", Section::ClientData},
         {"IsOpenGift", Section::IsOpenGift},
     };
     if (const auto section = kSections.find(name); section != kSections.end())

@@ -103,7 +103,8 @@ bool GameUpate::update() {
 GameUpate::Files GameUpate::newerFiles() const {
     const std::string installed = installedVersion();
     Files newer = manifest_;
-    std::erase_if(newer, [&](const auto& entry) { return GlobalData::vercmp(installed, entry.second.version) >= 0; });
+    std::erase_if(newer,
+                  [&](const auto& entry) { return GlobalData::vercmp(installed, entry.second.version) >= 0; });
     return newer;
 }
 

@@ -21,10 +21,12 @@ struct Field {
 };
 
 constexpr Field<xmlCard> kCardFields[]{
-    {"id", &xmlCard::ID, 3},          {"ty", &xmlCard::Type},          {"at", &xmlCard::Attack},
-    {"hp", &xmlCard::HP},             {"co", &xmlCard::Cooldown},      {"ra", &xmlCard::Rarity},
-    {"un", &xmlCard::Unique},         {"uc", &xmlCard::UpdateCard, 3}, {"uu", &xmlCard::UpdateUses},
-    {"um", &xmlCard::UpdateMoney, 4}, {"bn", &xmlCard::BaseNum},       {"se", &xmlCard::Set},
+    {"id", &xmlCard::ID, 3},      {"ty", &xmlCard::Type},
+    {"at", &xmlCard::Attack},     {"hp", &xmlCard::HP},
+    {"co", &xmlCard::Cooldown},   {"ra", &xmlCard::Rarity},
+    {"un", &xmlCard::Unique},     {"uc", &xmlCard::UpdateCard, 3},
+    {"uu", &xmlCard::UpdateUses}, {"um", &xmlCard::UpdateMoney, 4},
+    {"bn", &xmlCard::BaseNum},    {"se", &xmlCard::Set},
 };
 
 constexpr Field<xmlSkill> kSkillFields[]{
