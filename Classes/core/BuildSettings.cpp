@@ -22,6 +22,10 @@ std::string_view quickAccountSuffix() {
     return KVOR_QUICK_ACCOUNT_SUFFIX;
 }
 
+std::string_view forumUrl() {
+    return KVOR_FORUM_URL;
+}
+
 std::string_view debugMarkers() {
     return KVOR_DEBUG_MARKERS;
 }

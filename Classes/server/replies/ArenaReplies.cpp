@@ -18,11 +18,6 @@ int Service::tournamentResultOK(const ServiceMessage& /*reply*/) {
     return kApplied;
 }
 
-int Service::rankOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
 int Service::newTournamentOK(const ServiceMessage& /*reply*/) {
     // TODO: not built yet
     return kApplied;

@@ -3,11 +3,6 @@
 
 namespace kvor {
 
-int Service::chatOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
 int Service::mailListOK(const ServiceMessage& /*reply*/) {
     // TODO: not built yet
     return kApplied;
@@ -19,11 +14,6 @@ int Service::getMailOK(const ServiceMessage& /*reply*/) {
 }
 
 int Service::delMailsOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
-int Service::broadcastOK(const ServiceMessage& /*reply*/) {
     // TODO: not built yet
     return kApplied;
 }
