@@ -225,7 +225,8 @@ void UIHomePage::buildResourcePanels(const UserInfo& player) {
 
 void UIHomePage::buildReminders(const UserInfo& player) {
     GlobalData& data = game();
-    if (player.getLevel() >= kReminderLevel && (data.gainsWaiting || data.achievementsWaiting) && !data.awardsSeen) {
+    if (player.getLevel() >= kReminderLevel && (data.gainsWaiting || data.achievementsWaiting) &&
+        !data.awardsSeen) {
         const auto particle = RemindSprite::createParticle();
         data.homeRewardParticle = particle;
         addAwardParticle(particle);
@@ -309,7 +310,8 @@ void UIHomePage::menuChatCallback() {
         return;
     }
     add(InputBox::create(), {.at = {winSize().width - 150, 0}, .z = Z::ChatInput, .tag = Child::ChatInput})
-        ->runAction(act::sequence({act::moveTo(kChatSlideSeconds, {0, 0}), act::call({this, &UIHomePage::OnCallBack})}));
+        ->runAction(
+            act::sequence({act::moveTo(kChatSlideSeconds, {0, 0}), act::call({this, &UIHomePage::OnCallBack})}));
     chatButton_->setVisible(false);
 }
 
@@ -327,9 +329,10 @@ bool UIHomePage::ccTouchBegan(const Touch& touch) {
     if (!player || !reach.contains(touch.location))
         return false;
 
-    const auto tip = Label::create(text(LobbyText::Energy) + format(":%d/%d\n", player->getEnergy(), player->maxEnergy) +
-                                       text(kEnergyRegenerationText) + "\n" + text(kEnergyPurchaseText),
-                                   20);
+    const auto tip =
+        Label::create(text(LobbyText::Energy) + format(":%d/%d\n", player->getEnergy(), player->maxEnergy) +
+                          text(kEnergyRegenerationText) + "\n" + text(kEnergyPurchaseText),
+                      20);
     UITips::CreateTips(panel->position() + kTipOffset, tip,
                        {tip->width() + kTipPadding, tip->height() + kTipPadding});
     return true;

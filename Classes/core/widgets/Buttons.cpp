@@ -4,7 +4,6 @@ namespace kvor {
 namespace {
 
 constexpr float kCaptionMargin = 8;
-constexpr float kSinkDepth = 2;
 
 /// Builds the three images with `makeImage`, which takes a picture's name.
 Ref<MenuItem> assemble(const ButtonArt& art, MenuCallback callback, const auto& makeImage) {
@@ -23,14 +22,6 @@ Ref<MenuItem> makeButton(const ButtonArt& art, MenuCallback callback) {
 Ref<MenuItem> makeButton(const ButtonArt& art, const Caption& caption, MenuCallback callback) {
     auto button = makeButton(art, std::move(callback));
     addCaption(*button, caption);
-    return button;
-}
-
-Ref<MenuItem> makeSinkingButton(const std::string& picture, MenuCallback callback) {
-    const auto disabled = Sprite::create(picture);
-    disabled->setGrey(true);
-    auto button = MenuItem::create(Sprite::create(picture), Sprite::create(picture), disabled, std::move(callback));
-    button->pressedImage()->setPositionY(-kSinkDepth);
     return button;
 }
 

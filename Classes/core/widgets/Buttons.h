@@ -31,9 +31,6 @@ struct Caption {
 Ref<MenuItem> makeButton(const ButtonArt& art, const Caption& caption, MenuCallback callback);
 Ref<MenuItem> makeButton(const ButtonArt& art, MenuCallback callback);
 
-/// A button of one picture, which sinks a little when pressed and is grey when disabled.
-Ref<MenuItem> makeSinkingButton(const std::string& picture, MenuCallback callback);
-
 /// A button whose pictures are stretched as nine-slices.
 Ref<MenuItem> makeStretchedButton(const ButtonArt& art, Size size, MenuCallback callback);
 

@@ -36,7 +36,8 @@ bool InputBox::init() {
     const Size size{winSize().width - 500, 52};
     const Point centre{winSize().width / 2 - 100, 140};
     add(NineSlice::create("1a022.png", {}, size), {.at = centre});
-    field_ = add(TextField::create(" ", 20, {size.width - 20, size.height}), {.at = centre, .color = Colors::White});
+    field_ =
+        add(TextField::create(" ", 20, {size.width - 20, size.height}), {.at = centre, .color = Colors::White});
     add(Menu::create())
         ->add(makeButton(kSendButton, {text(kSendText), 30}, {this, &InputBox::sendCallback}),
               {.at = centre + Point{size.width / 2 + 80, 0}});

@@ -41,9 +41,11 @@ bool UISetting::init() {
 }
 
 Switch* UISetting::addSwitch(Node& content, int captionText, float rise, bool on) {
-    const SwitchArt art{.mask = "artresource/UI/6a004_1.png", .on = "6a006.png", .off = "6a004.png", .thumb = kThumbOn};
+    const SwitchArt art{
+        .mask = "artresource/UI/6a004_1.png", .on = "6a006.png", .off = "6a004.png", .thumb = kThumbOn};
     content.add(Label::create(text(captionText), 26), {.at = winSize().at(0.45f, 0.62f) + Point{0, rise}});
-    Switch* control = content.add(Switch::create(art, showThumb), {.at = winSize().at(0.55f, 0.62f) + Point{0, rise}});
+    Switch* control =
+        content.add(Switch::create(art, showThumb), {.at = winSize().at(0.55f, 0.62f) + Point{0, rise}});
     control->setOn(on);
     forwardTouchesTo(control);
     return control;

@@ -8,6 +8,7 @@
 #include "core/Screens.h"
 #include "core/platform/AndroidSDK.h"
 #include "core/platform/WendaroSDK.h"
+#include "core/widgets/GraySprite.h"
 #include "core/widgets/UIWaitingWindow.h"
 #include "home/LobbyTexts.h"
 #include "home/bars/menuControll.h"
@@ -90,13 +91,15 @@ void UIother::buildGrid() {
         const int column = cell % kGridSide;
         const Point offset{game().edgeOffset + kCellStep.x * static_cast<float>(column),
                            kCellStep.y * static_cast<float>(row)};
-        MenuItem* button =
-            otherMenu_->add(makeSinkingButton(format("6a002_%d.png", tag), {this, &UIother::OnBtnCallBack}),
-                            {.at = kFirstCell + offset, .tag = tag});
-        Label* caption = addCaption(*button, {text(kind == Button::GiftCode ? kGiftCodeText : kCaptionTexts + tag)});
+        const std::string picture = format("6a002_%d.png", tag);
+        MenuItem* button = otherMenu_->add(makeSinkingButton(picture, {this, &UIother::OnBtnCallBack}),
+                                           {.at = kFirstCell + offset, .tag = tag});
+        Label* caption =
+            addCaption(*button, {text(kind == Button::GiftCode ? kGiftCodeText : kCaptionTexts + tag)});
         caption->setPosition(button->contentSize().at(0.5f, 0.2f));
 
         if (kind == Button::Friends || kind == Button::Alliance) {
+            button->setDisabledImage(GraySprite::create(picture));
             button->setEnabled(false);
             caption->setColor(Colors::Grey);
         } else if (kind == Button::Account) {

@@ -48,8 +48,9 @@ void showFirstRecord(const auto& describe) {
 }  // namespace
 
 void UIRadioBroadcast::CreateRadioBroadcast(Color color) {
-    showFirstRecord(
-        [color](const TDrawCardBoardcast& news) { return makeText(text(kSystemPrefixText) + news.content, color); });
+    showFirstRecord([color](const TDrawCardBoardcast& news) {
+        return makeText(text(kSystemPrefixText) + news.content, color);
+    });
 }
 
 void UIRadioBroadcast::CreateRadioBroadcastDrawCard() {

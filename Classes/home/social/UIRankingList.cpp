@@ -123,7 +123,8 @@ void UIRankingList::buildTable() {
     int title = kFirstColumnText;
     for (const float x : {kPlaceX, kNameX, kRankX, kPointsX, kTrendX})
         add(Label::create(text(title++), 26), {.at = header + Point{x, 19}});
-    add(TableView::create(this, kTableSize, Direction::Vertical, FillOrder::TopDown), {.at = inWindow(kTableX, 130)});
+    add(TableView::create(this, kTableSize, Direction::Vertical, FillOrder::TopDown),
+        {.at = inWindow(kTableX, 130)});
 }
 
 void UIRankingList::buildOwnPanel(const UserInfo& player) {
@@ -133,11 +134,13 @@ void UIRankingList::buildOwnPanel(const UserInfo& player) {
 
     const auto addLine = [this](Ordinal caption, const std::string& value, float up) {
         add(Label::create(text(caption), 22), {.at = atShare(0.03f, up), .anchor = Anchor::Left});
-        add(Label::create(value, 22), {.at = atShare(0.1f, up), .anchor = Anchor::Left})->setMaxWidth(kOwnValueWidth);
+        add(Label::create(value, 22), {.at = atShare(0.1f, up), .anchor = Anchor::Left})
+            ->setMaxWidth(kOwnValueWidth);
     };
     addLine(LobbyText::RankCaption, player.rankName, 0.44f);
     addLine(kGloryCaptionText, std::to_string(player.glory), 0.4f);
-    addLine(kPlaceCaptionText, player.rankNum > 0 ? std::to_string(player.rankNum) : text(LobbyText::Unranked), 0.36f);
+    addLine(kPlaceCaptionText, player.rankNum > 0 ? std::to_string(player.rankNum) : text(LobbyText::Unranked),
+            0.36f);
 }
 
 int UIRankingList::numberOfCellsInTableView(TableView& /*table*/) {
