@@ -16,6 +16,7 @@ std::string_view nativeLibrary();
 /// What the account server knows every device's quick-start account by, besides the device's id.
 std::string_view quickStartPassword();
 std::string_view quickAccountSuffix();
+
 /// The page that stands in for the user centre on platforms with a forum.
 std::string_view forumUrl();
 

@@ -99,7 +99,6 @@ void UIother::buildGrid() {
         caption->setPosition(button->contentSize().at(0.5f, 0.2f));
 
         if (kind == Button::Friends || kind == Button::Alliance) {
-            button->setDisabledImage(GraySprite::create(picture));
             button->setEnabled(false);
             caption->setColor(Colors::Grey);
         } else if (kind == Button::Account) {
@@ -178,6 +177,11 @@ void UIother::SetNewMailNumDisplay(int count) {
 
 void UIother::ChangeBindBtn(Ordinal textId) {
     accountCaption_->setText(text(textId));
+}
+
+void UIother::disableBindEntry() {
+    otherMenu_->childByTag<MenuItem>(Button::Account)->setEnabled(false);
+    accountCaption_->setColor(Colors::Grey);
 }
 
 void UIother::onExit() {

@@ -36,6 +36,7 @@ public:
     void SetLayerVisible(bool visible);
     void SetNewMailNumDisplay(int count);
     void ChangeBindBtn(Ordinal textId);
+    void disableBindEntry();
 
     /// Forgets the account and returns to the start screen. Never call it from a reply handler.
     static void Logout();
