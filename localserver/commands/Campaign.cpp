@@ -135,6 +135,8 @@ void sweep(Request& request) {
     me.record(Deed::MissionSwept, count);
     Message& reply = request.reply().set("missionID", id).set("sdInfo", join(';', runs));
     grantExp(me, count * mission.number("Exp"), reply, "upLevel");
+    // After a sweep the client keeps this value, so it has to include a level-up's refill.
+    reply.set("beforEnery", me.energy);
 }
 
 void resetMission(Request& request) {

@@ -2,7 +2,7 @@
 
 namespace kvor {
 
-void UIQuickBuy::QuickBuy(int, int) {
+void UIQuickBuy::QuickBuy(Goods, Payment) {
     // TODO: not built yet
 }
 

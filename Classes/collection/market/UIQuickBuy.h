@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/Engine.h"
+#include "core/records/MarketRecords.h"
 
 namespace kvor {
 
 /// Buys item-shop goods from any screen, after a confirmation.
 class UIQuickBuy {
 public:
-    static void QuickBuy(int goodsId, int payment);
+    static void QuickBuy(Goods goods, Payment payment);
 };
 
 }  // namespace kvor

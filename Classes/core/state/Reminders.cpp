@@ -5,14 +5,12 @@
 #include "home/UIHomePage.h"
 #include "home/bars/CornerInfo.h"
 #include "home/bars/menuControll.h"
+#include "modes/action/UIAction.h"
 #include "modes/campaign/UIStandardTableView.h"
 
 namespace kvor {
 
 namespace {
-
-constexpr int kChaptersCornerTag = 105;
-constexpr int kActionCornerTag = 2;
 
 void refreshCorner(const Node& page, int cornerTag, const UserInfo& player) {
     auto* corner = page.childByTag<CornerInfo>(cornerTag);
@@ -48,12 +46,12 @@ void GlobalData::setGoldResourceShow() const {
         return;
     }
     if (auto* chapters = findScreen<UIStandardTableView>()) {
-        refreshCorner(*chapters, kChaptersCornerTag, *player);
+        refreshCorner(*chapters, UIStandardTableView::kCornerTag, *player);
         chapters->ShowChapter(currentChapter);
     }
     // The awards page needs no call: its counters observe the resources themselves.
     if (const Node* actions = findScreen(ScreenKey::ActionBattles))
-        refreshCorner(*actions, kActionCornerTag, *player);
+        refreshCorner(*actions, UIAction::kCornerTag, *player);
     else if (auto* market = findScreen<UIMarketDisplay>())
         market->setGoldDisplay(player->getGold());
 }

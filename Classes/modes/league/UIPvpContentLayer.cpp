@@ -11,4 +11,8 @@ bool UIPvpContentLayer::init() {
     return true;
 }
 
+void UIPvpContentLayer::pushLayer(EPvpChildLayer) {
+    // TODO: not built yet
+}
+
 }  // namespace kvor

@@ -5,6 +5,8 @@
 
 namespace kvor {
 
+enum EPvpChildLayer { ePvpStart = 1, ePvpMain, ePvpCardManage, ePvpArmyGuide, ePvpShop, ePvpMenu };
+
 /// Holds the league's pages.
 class UIPvpContentLayer : public Layer {
 public:
@@ -12,6 +14,8 @@ public:
 
     static Ref<UIPvpContentLayer> create();
     bool init();
+
+    void pushLayer(EPvpChildLayer kind);
 };
 
 }  // namespace kvor
