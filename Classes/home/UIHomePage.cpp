@@ -136,11 +136,11 @@ void onBtnBuyGold() {
 }
 
 void onBtnBuyMoney() {
-    UIQuickBuy::QuickBuy(static_cast<int>(Goods::Money), static_cast<int>(Payment::Gold));
+    UIQuickBuy::QuickBuy(Goods::Money, Payment::Gold);
 }
 
 void onBtnBuyEnergy() {
-    UIQuickBuy::QuickBuy(static_cast<int>(Goods::Energy), static_cast<int>(Payment::Gold));
+    UIQuickBuy::QuickBuy(Goods::Energy, Payment::Gold);
 }
 
 }  // namespace
