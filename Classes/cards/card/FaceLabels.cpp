@@ -8,6 +8,7 @@ namespace {
 
 constexpr auto kCopyCountFont = "fonts/Num1.fnt";
 constexpr float kStatSize = 80;
+constexpr float kStatY = 30;
 constexpr float kStatSqueeze = 0.9f;
 constexpr float kCountdownSize = 60;
 constexpr float kStateSize = 50;
@@ -37,9 +38,9 @@ bool isStateLabel(const Node& part) {
 void card::buildLabels() {
     faceSprite->setPicture(format("2a00%d.png", country));
     hpLabel = faceSprite->add(Label::create("", kStatSize),
-                              {.at = {faceWidth - 50, -10}, .anchor = Anchor::Right, .z = FaceZ::Stat});
+                              {.at = {faceWidth - 52, kStatY}, .anchor = Anchor::Right, .z = FaceZ::Stat});
     attackLabel =
-        faceSprite->add(Label::create("", kStatSize), {.at = {48, -10}, .anchor = Anchor::Left, .z = FaceZ::Stat});
+        faceSprite->add(Label::create("", kStatSize), {.at = {59, kStatY}, .anchor = Anchor::Left, .z = FaceZ::Stat});
     hpLabel->setScaleX(kStatSqueeze);
     attackLabel->setScaleX(kStatSqueeze);
     countdownLabel = faceSprite->add(Label::create("", kCountdownSize), {.at = {284, 404}, .z = FaceZ::Countdown});
