@@ -39,8 +39,8 @@ void card::buildLabels() {
     faceSprite->setPicture(format("2a00%d.png", country));
     hpLabel = faceSprite->add(Label::create("", kStatSize),
                               {.at = {faceWidth - 52, kStatY}, .anchor = Anchor::Right, .z = FaceZ::Stat});
-    attackLabel =
-        faceSprite->add(Label::create("", kStatSize), {.at = {59, kStatY}, .anchor = Anchor::Left, .z = FaceZ::Stat});
+    attackLabel = faceSprite->add(Label::create("", kStatSize),
+                                  {.at = {59, kStatY}, .anchor = Anchor::Left, .z = FaceZ::Stat});
     hpLabel->setScaleX(kStatSqueeze);
     attackLabel->setScaleX(kStatSqueeze);
     countdownLabel = faceSprite->add(Label::create("", kCountdownSize), {.at = {284, 404}, .z = FaceZ::Countdown});

@@ -9,18 +9,16 @@
 #include "core/widgets/Buttons.h"
 #include "core/widgets/Layout.h"
 #include "core/widgets/MyScrollBar.h"
+#include "home/other/PageFrame.h"
 
 namespace kvor {
 namespace {
 
 enum class CatalogueText { Title = 13005, Collected = 30223 };
 
-constexpr auto kBackground = "1a026.png";
-constexpr auto kSidePanel = "1d004.png";
 constexpr auto kTitlePlate = "6a001.png";
 constexpr auto kRail = "6a009.png";
 constexpr auto kShade = "artresource/UI/layer01.png";
-constexpr ButtonArt kBackButton{"6b003_1.png", "6b003_2.png", "6b003_2.png"};
 
 struct BarPiece {
     const char* picture;
@@ -32,6 +30,7 @@ constexpr BarPiece kFilterBarPieces[] = {
 constexpr Color kTitleColor{81, 237, 231};
 constexpr float kRailBottom = 98;
 constexpr float kFilterY = 550;
+constexpr int kBackdropZ = -10;
 constexpr int kControlsZ = 5;
 
 constexpr Point kWallAt{25, 95};
@@ -80,8 +79,8 @@ void CardCatalogue::buildCatalogue() {
     GlobalData::LoadResources(eResources::Cards);
     _createFrame();
     buildFilterRail();
+    addPageFrame(*this, kBackdropZ);
     _createButtons();
-    game().CreateEdgeForAndroid(this);
     buildWall();
 }
 
@@ -89,11 +88,9 @@ void CardCatalogue::_createFrame() {
     const float left = game().edgeOffset;
     const Size window = winSize();
     const float headerY = window.height - 28;
-    add(NineSlice::create(kBackground, {}, window), {.at = window.centre(), .z = -10});
     add(Sprite::create("3c002_1.png"), {.at = {left + 160, headerY}});
     add(Sprite::create("3c002_2.png"), {.at = {left + 500, headerY}, .z = -1})->setScaleX(1.5f);
     add(Sprite::create("3c002_3.png"), {.at = {window.width - 127 - left, headerY}});
-    add(NineSlice::create(kSidePanel, {40, 45, 50, 45}, {116, 550}), {.at = {left + 902, 365}, .z = 1});
     add(Sprite::create(kTitlePlate), {.at = {left, window.height}, .anchor = Anchor::TopLeft, .z = 1});
     add(Label::create(text(CatalogueText::Title), 30),
         {.at = {left + 135, window.height - 35}, .color = kTitleColor, .z = 2});
@@ -124,7 +121,7 @@ void CardCatalogue::_createButtons() {
     filters_ = add(make<FilterBar>(places, Callback<int>{this, &CardCatalogue::OnBtnSortCallBack},
                                    Callback<ScreeningType>{this, &CardCatalogue::OnBtnSortClick}),
                    {.z = kControlsZ});
-    filters_->add(makeButton(kBackButton, {this, &CardCatalogue::OnBtnBack}), {.at = {left + 905, 585}});
+    filters_->add(makeButton(kPageBackButton, {this, &CardCatalogue::OnBtnBack}), {.at = sideButtonPosition(0)});
     counter_ = add(Label::create("", 24), {.at = {left + 731, kFilterY}, .z = kControlsZ});
     counter_->setMaxWidth(160);
 }

@@ -87,6 +87,7 @@ bool CCard::ShowPhoto() {
     Label* name =
         add(Label::create(info_.name, 40), {.at = {kSize.width / 2, -20}, .color = tint(), .tag = kNameTag});
     name->setMaxWidth(kSize.width);
+    name->setOutline(Colors::Black, 4);
     return true;
 }
 
