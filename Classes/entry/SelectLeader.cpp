@@ -96,19 +96,20 @@ void SelectLeader::buildControls() {
 void SelectLeader::initLeader() {
     const float inset = game().edgeOffset + kLeftCardAt.x;
     for (std::size_t index = 0; index < kLeaders.size(); ++index) {
-        const auto face = card::create(kLeaders[index].cardId, game().userName);
-        face->setCardVisible(true);
-        const float x = index == 0 ? inset : winSize().width - inset;
-        cards_[index] = add(face, {.at = {x, kLeftCardAt.y}, .scale = kCardScale});
+        card* leader = add(card::create(kLeaders[index].cardId, game().userName));
+        leader->setCardVisible(true);
+        leader->setScale(kCardScale);
+        faces_[index] = leader->faceSprite;
+        faces_[index]->setPosition({index == 0 ? inset : winSize().width - inset, kLeftCardAt.y});
     }
     selectionFrame_ =
-        add(NineSlice::create(kSelectionFrame, {}, cards_.front()->contentSize() * kSelectionFrameScale), {.z = 2});
+        add(NineSlice::create(kSelectionFrame, {}, faces_.front()->contentSize() * kSelectionFrameScale), {.z = 2});
     choose(kPreselected);
 }
 
 void SelectLeader::choose(std::size_t leader) {
     chosen_ = leader;
-    selectionFrame_->setPosition(cards_[leader]->position());
+    selectionFrame_->setPosition(faces_[leader]->position());
 }
 
 void SelectLeader::randomMenuCallback() {
@@ -119,8 +120,8 @@ void SelectLeader::randomMenuCallback() {
 
 bool SelectLeader::ccTouchBegan(const Touch& touch) {
     nameField_->closeKeyboard();
-    for (std::size_t index = 0; index < cards_.size(); ++index) {
-        if (cards_[index]->containsWorldPoint(touch.location))
+    for (std::size_t index = 0; index < faces_.size(); ++index) {
+        if (faces_[index]->containsWorldPoint(touch.location))
             choose(index);
     }
     return true;

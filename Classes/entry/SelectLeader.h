@@ -33,7 +33,7 @@ private:
     void choose(std::size_t leader);
     void randomMenuCallback();
 
-    std::array<Node*, 2> cards_{};
+    std::array<Node*, 2> faces_{};
     std::size_t chosen_ = 0;
     Node* selectionFrame_ = nullptr;
     TextField* nameField_ = nullptr;

@@ -1,6 +1,8 @@
 #include "core/player/UserInfo.h"
+#include "core/widgets/UIWaitingWindow.h"
 #include "entry/SelectLeader.h"
 #include "entry/UILoading.h"
+#include "server/Service.h"
 #include "tests/support/Journey.h"
 
 namespace kvor {
@@ -10,8 +12,10 @@ using support::Journey;
 
 constexpr int kStart = 20071;
 constexpr int kEnlist = 20074;
+constexpr int kReconnect = 20114;
 constexpr int kEmptyName = 31051;
 constexpr int kIllegalName = 31052;
+constexpr int kSignedInElsewhere = 31058;
 
 TEST_F(Journey, ANewPlayerChoosesALeaderOnceAndIsLoaded) {
     const Point nameField{winSize().width / 2, 100};
@@ -36,6 +40,7 @@ TEST_F(Journey, ANewPlayerChoosesALeaderOnceAndIsLoaded) {
         player.expectText(refusal);
     }
     player.tap(text(Text::Ok));
+    player.expectGone(text(kIllegalName));
 
     // The field takes neither what GBK cannot hold nor a thirteenth byte.
     player.tap(nameField);
@@ -47,7 +52,7 @@ TEST_F(Journey, ANewPlayerChoosesALeaderOnceAndIsLoaded) {
     player.screenshot("entry-loading");
     player.waitUntil("the first mission begins",
                      [this] { return server.player("AdaLovelace1").campaign.runningMission == 1; });
-    EXPECT_EQ(ownPlayer()->leaderCardId, 10001);
+    EXPECT_EQ(server.player("AdaLovelace1").leader(), 10001);
 
     signInAgain();
     EXPECT_EQ(me, "AdaLovelace1");
@@ -73,6 +78,38 @@ TEST_F(Journey, TheLoginLoadsThePlayerOfRecord) {
     EXPECT_EQ(GlobalData::GetMissionAreaInfoByIds(1)->growState, GrowState::Claimable);
     EXPECT_EQ(GlobalData::GetMissionAreaInfoByIds(2)->growState, GrowState::NotEarned);
     EXPECT_TRUE(findScreen(ScreenKey::BottomBar));
+}
+
+TEST_F(Journey, ARequestThatWasPendingWhenTheConnectionBrokeTakesEffectOnce) {
+    signIn([](localserver::Player& seeded) { seeded.gold = 1000; });
+    server.withholdReply("shopOK");
+    UIWaitingWindow::CreateWaitingWindow(true);
+    service().shop(1, static_cast<int>(Payment::Gold));
+    player.wait(1);
+    const int goldAfterPurchase = server.player(kName).gold;
+    ASSERT_LT(goldAfterPurchase, 1000);
+    server.cutConnections();
+
+    player.expectText(text(kReconnect), 25);
+    player.tap(text(kReconnect));
+
+    EXPECT_TRUE(game().pendingRequests.empty());
+    EXPECT_FALSE(findScreen(ScreenKey::Spinner));
+    EXPECT_EQ(server.player(kName).gold, goldAfterPurchase);
+}
+
+TEST_F(Journey, ALoginElsewhereEndsTheSessionAndThePlayerCanComeBack) {
+    signIn();
+    const auto& identity = player.profile().identity();
+    support::WireClient elsewhere(server);
+    elsewhere.ask("n:WenDaroSessionID,Uin:" + identity.userId + ",sessionID:" + identity.secret);
+    elsewhere.ask("n:sign,ran:1,account:" + identity.userId);
+
+    player.expectText(text(kSignedInElsewhere));
+    player.tap(support::Target(text(Text::Ok)).nearest(text(kSignedInElsewhere)));
+    logIn();
+
+    EXPECT_EQ(ownPlayer()->ownedCards.cards.size(), server.player(kName).cards.size());
 }
 
 }  // namespace
