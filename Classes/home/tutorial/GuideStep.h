@@ -95,4 +95,11 @@ enum : int {
     Finished = 9999,
 };
 
+/// The first battle's events and the filter lines cannot be resumed, so they are saved as where they end.
+constexpr int savedAs(int step) {
+    if (step >= DefeatFilterStart)
+        return Finished;
+    return step >= AmbushDue ? Start : step;
+}
+
 }  // namespace kvor::GuideStep

@@ -1,5 +1,6 @@
 #include "core/GlobalData.h"
 #include "core/widgets/UIWaitingWindow.h"
+#include "home/tutorial/GuideStep.h"
 #include "server/Service.h"
 
 namespace kvor {
@@ -10,7 +11,7 @@ void Service::menu() {
 
 void Service::guide(bool save) {
     if (save)
-        request("guide", {{"index", game().guideIndex}, {"mark", game().guideMark}});
+        request("guide", {{"index", GuideStep::savedAs(game().guideIndex)}, {"mark", game().guideMark}});
     else
         request("guide");
 }
