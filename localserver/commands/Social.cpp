@@ -10,6 +10,21 @@ namespace {
 constexpr std::size_t kLongestChatLine = 1000;
 constexpr Time kMailLifetime = 8 * kDay;
 
+struct Bulletin {
+    std::string title;
+    std::string text;
+};
+
+const std::vector<Bulletin> kBulletins{
+    {"Field bulletin",
+     "Welcome to the front, Commander. Win the campaign's missions to gain levels, money and new cards."},
+    {"Daily supplies",
+     "Answer the roll call and visit the awards page every day. The market has free card draws for you, too."},
+    {"Promotions",
+     "The arena and the chat open at level 10, the action battles at level 12. Duels against other commanders "
+     "start from your base."},
+};
+
 void relayChat(Request& request) {
     // Still escaped, as it came.
     const std::string& content = request.text("content");
@@ -53,10 +68,11 @@ void deleteMails(Request& request) {
 
 void announce(Request& request) {
     constexpr int kShownInGame = 0;
-    const std::string text =
-        "Welcome to the front, Commander. Supplies wait on the awards page every day. The arena opens at "
-        "level 10 and the action battles at level 12.";
-    request.reply().set("data", fields('|', 1, kShownInGame, "Field bulletin", escape(text)));
+    int number = 0;
+    const auto entry = [&number](const Bulletin& bulletin) {
+        return fields('|', ++number, int{kShownInGame}, bulletin.title, escape(bulletin.text));
+    };
+    request.reply().set("data", join(';', kBulletins, entry));
 }
 
 void describeSupport(Request& request) {

@@ -1,6 +1,7 @@
 #include "tests/support/Lobby.h"
 
 #include "core/LocalRecord.h"
+#include "core/SceneOrder.h"
 #include "core/Screens.h"
 #include "core/platform/AndroidSDK.h"
 #include "core/player/UserInfo.h"
@@ -9,6 +10,7 @@
 #include "engine/widgets/Switch.h"
 #include "entry/start/StartLayer.h"
 #include "home/UIHomePage.h"
+#include "home/bars/CornerInfo.h"
 #include "home/bars/UIUserInformation.h"
 #include "home/bars/menuControll.h"
 #include "home/chat/ChatMessage.h"
@@ -218,6 +220,21 @@ TEST_F(Lobby, BroadcastsPassOneByOneWithSystemMessagesFirst) {
     EXPECT_EQ(game().broadcastQueue.size(), 1U);
 }
 
+TEST_F(Lobby, ACountShowsItsStartAtOnceAndPopsToItsTargetInOrder) {
+    signIn();
+    auto* corner = runningScene().add(CornerInfo::create(), {.at = winSize().centre(), .z = ZOrder::Popup});
+    corner->ChangeGold(-5, 120, 1);
+    corner->ChangeEnergy(7, 100, 130, 100, 2);
+    const auto shows = [&](const char* count) { return player.sees(Target(count).within(corner)); };
+    EXPECT_EQ(labelOf(Target("7").within(corner)).color(), Colors::Cyan);
+    EXPECT_FALSE(shows("120"));
+    player.wait(0.6f);
+    EXPECT_TRUE(shows("120"));
+    EXPECT_FALSE(shows("130"));
+    player.wait(1);
+    EXPECT_TRUE(shows("130"));
+}
+
 TEST_F(Lobby, SettingsChangeOnlyWhenConfirmed) {
     signIn();
     goTo(player, BarButton::Other);
@@ -241,7 +258,6 @@ TEST_F(Lobby, ARankingOpenedFromTheArenaReturnsThereOnlyByItsBackButton) {
         service().rank();
         player.expectScreen<UIRankingList>();
     };
-    game().guideMark = -1;
     openFromArena();
     goTo(player, BarButton::Home);
     EXPECT_EQ(game().arenaReturnPage, -1);
@@ -265,7 +281,11 @@ TEST_F(Lobby, AfterAKickAnotherAccountStartsClean) {
     EXPECT_EQ(game().layerRegistry.keys(), (std::vector{ScreenKey::Root, ScreenKey::Start}));
 
     server.createPlayer("second-account", "Grace");
-    server.editPlayer("Grace", [](localserver::Player& second) { second.guideIndex = GlobalData::kGuideDone; });
+    server.editPlayer("Grace", [](localserver::Player& second) {
+ second.guideIndex = GlobalData::kGuideDone;
+ second.campaign.latestMission = 2;
+ second.campaign.stars[1] = 3;
+});
     player.expectText(text(kStartText));
     ReceiveMessage("Desktop", "LoginResult", R"({"result":"1","platform_user_id":"second-account","session":"s"})");
     player.expectScreen<UIHomePage>();

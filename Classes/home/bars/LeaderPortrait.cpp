@@ -7,7 +7,11 @@ namespace kvor {
 
 Ref<Sprite> makeLeaderPortrait(const UserInfo& player) {
     const xmlCard* leader = game().GetCardInfoByID(player.leaderCardId);
-    return leader ? Sprite::create("artresource/2/" + leader->Image + ".png") : nullptr;
+    if (!leader)
+        return nullptr;
+    auto photo = Sprite::create("artresource/2/" + leader->Image + ".png");
+    photo->add(Sprite::create("portrait_frame.png"), {.at = photo->contentSize().centre()});
+    return photo;
 }
 
 }  // namespace kvor

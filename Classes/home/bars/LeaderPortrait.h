@@ -6,7 +6,7 @@ namespace kvor {
 
 class UserInfo;
 
-/// The photo of the player's leader card; null when the card table lacks the card.
+/// The framed photo of the player's leader card; null when the card table lacks the card.
 Ref<Sprite> makeLeaderPortrait(const UserInfo& player);
 
 }  // namespace kvor
