@@ -1,5 +1,3 @@
-#include "tests/support/Lobby.h"
-
 #include "core/LocalRecord.h"
 #include "core/SceneOrder.h"
 #include "core/Screens.h"
@@ -23,6 +21,7 @@
 #include "home/unlock/UnLockBtn.h"
 #include "server/Service.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Lobby.h"
 #include "tests/support/WireClient.h"
 
 namespace kvor {
@@ -235,6 +234,25 @@ TEST_F(Lobby, ACountShowsItsStartAtOnceAndPopsToItsTargetInOrder) {
     EXPECT_TRUE(shows("130"));
 }
 
+TEST_F(Lobby, TheMarketGlowsFromTheSecondAFreeDrawIsDue) {
+    signIn(veteran);
+    auto* bar = findScreen<menuControll>();
+    const auto glowsWith = [bar](std::time_t waited, int used) {
+        game().drawCards = {{.freeInterval = 10,
+                             .lastFreeTime = now() + kServerClockOffset - waited,
+                             .freePerDay = 2,
+                             .freeUsed = used}};
+        bar->refreshRemindSign();
+        const Point market{826 + game().edgeOffset, 45};
+        return std::ranges::any_of(bar->children(), [market](const Node* child) {
+            return child->position() == market && child->isVisible();
+        });
+    };
+    EXPECT_FALSE(glowsWith(599, 1));
+    EXPECT_TRUE(glowsWith(600, 1));
+    EXPECT_FALSE(glowsWith(600, 2));
+}
+
 TEST_F(Lobby, SettingsChangeOnlyWhenConfirmed) {
     signIn();
     goTo(player, BarButton::Other);
@@ -282,10 +300,10 @@ TEST_F(Lobby, AfterAKickAnotherAccountStartsClean) {
 
     server.createPlayer("second-account", "Grace");
     server.editPlayer("Grace", [](localserver::Player& second) {
- second.guideIndex = GlobalData::kGuideDone;
- second.campaign.latestMission = 2;
- second.campaign.stars[1] = 3;
-});
+        second.guideIndex = GlobalData::kGuideDone;
+        second.campaign.latestMission = 2;
+        second.campaign.stars[1] = 3;
+    });
     player.expectText(text(kStartText));
     ReceiveMessage("Desktop", "LoginResult", R"({"result":"1","platform_user_id":"second-account","session":"s"})");
     player.expectScreen<UIHomePage>();

@@ -7,12 +7,12 @@
 #include "entry/start/StartLayer.h"
 #include "server/Service.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/Lobby.h"
 
 namespace support {
 namespace {
 
 constexpr int kStartText = 20071;
-constexpr int kCloseAnnouncementsText = 30249;
 constexpr int kEveryHint = 0x1FFFF;
 
 localserver::Options serverOptions(const Sandbox& sandbox) {
@@ -21,11 +21,6 @@ localserver::Options serverOptions(const Sandbox& sandbox) {
             .ports = {0, 0, 0},
             .clock = engine::now,
             .seed = 1};
-}
-
-Target announcements() {
-    return {"the announcements",
-            [](engine::Node& node) { return className(typeid(node)).ends_with("CAnnouncement"); }};
 }
 
 }  // namespace
@@ -83,10 +78,7 @@ void Journey::logIn() {
     player.expect(nodeOf<kvor::StartLayer>());
     player.tap(kvor::text(kStartText));
     player.waitUntil("loading has ended", [] { return kvor::ownPlayer() && !kvor::findScreen<kvor::UILoading>(); });
-    if (player.sees(announcements())) {
-        player.tap(kvor::text(kCloseAnnouncementsText));
-        player.expectGone(announcements());
-    }
+    closeAnnouncements(player);
 }
 
 std::unique_ptr<WireClient> Journey::signInOther(const std::string& name, const Seed& seed) {

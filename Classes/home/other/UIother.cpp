@@ -94,6 +94,7 @@ void UIother::buildGrid() {
         const std::string picture = format("6a002_%d.png", tag);
         MenuItem* button = otherMenu_->add(makeSinkingButton(picture, {this, &UIother::OnBtnCallBack}),
                                            {.at = kFirstCell + offset, .tag = tag});
+        button->setDisabledImage(GraySprite::create(picture));
         Label* caption =
             addCaption(*button, {text(kind == Button::GiftCode ? kGiftCodeText : kCaptionTexts + tag)});
         caption->setPosition(button->contentSize().at(0.5f, 0.2f));
