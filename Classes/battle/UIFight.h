@@ -188,7 +188,6 @@ private:
 
     static bool isSkipping();
     static void releaseCards();
-    void scrollTo(Point position);
 
     bool finishPlayback();
     bool isAtRest() const;
@@ -224,7 +223,7 @@ private:
     void applyStep(const FightAdvance& step);
     void showDeathOrRevival(const FightAdvance& step, card& target);
     void showStep(const FightAdvance& step);
-    bool settleFields();
+    bool removeDeadCards();
 
     void showDamageNumber(const FightAdvance& step);
     void PlayAnimation(card& target, const FightAdvance& step);
@@ -242,6 +241,7 @@ private:
     TouchMode touchMode_ = TouchMode::None;
     std::vector<Ref<Node>> runningEffects_;  ///< What the turn waits for; counted in `runningAnimations`.
     int resolvedRound_ = 0;                  ///< The last round resolved here.
+    bool stepsPlayed_ = false;  ///< Since the queue last ran dry.
     bool resultResent_ = false;
     int castDepth_ = 0;
     int castsThisTurn_ = 0;

@@ -7,11 +7,9 @@
 namespace kvor {
 namespace {
 
-constexpr float kHandScale = 0.37f;
 constexpr Point kFirstCardOffset{-132, -20};
 constexpr float kCardSpacing = 130;
 constexpr int kHandZ = 10;
-constexpr int kFlyInAction = 0;
 constexpr float kFlyInRise = 200;
 
 void flyIn(Sprite& face, float distance) {
@@ -22,7 +20,7 @@ void flyIn(Sprite& face, float distance) {
                        act::delay(0.1f),
                        act::together({act::moveBy(0.3f, {0, -kFlyInRise}), act::rotateTo(0.3f, 0)}),
                    }),
-                   kFlyInAction);
+                   CardChoose::kFlyInAction);
 }
 
 }  // namespace

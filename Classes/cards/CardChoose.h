@@ -7,6 +7,10 @@ namespace kvor {
 /// The hand: the cards on offer to a side during a battle.
 class CardChoose : public CardArrayBase {
 public:
+    static constexpr float kHandScale = 0.37f;
+    /// The tag of the action with which a new card flies in.
+    static constexpr int kFlyInAction = 0;
+
     void add(card* added) override;
     engine::Ref<card> remove(float x, float y) override;
     /// Lays the hand on the HUD's choice panel; new cards fly in.
@@ -18,7 +22,6 @@ public:
     CardArray handCards;
     int chooseX = 0;
     int chooseY = 0;
-    int touchMode = 0;  ///< What the battle's current touch does with the hand.
 };
 
 }  // namespace kvor

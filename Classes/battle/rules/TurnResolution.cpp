@@ -67,6 +67,7 @@ void UIFight::runPendingTurn() {
     const std::string& firstMover = local || state.movesFirst ? me : he;
     resolveTurn(secondMoverAttacks ? otherSide(firstMover) : firstMover);
     turnPending = false;
+    resolvedRound_ = state.getRound();
     if (meTeam == he)
         localChoiceDue = true;
 

@@ -62,7 +62,6 @@ public:
     bool hasStateLabel = false;
     int deferOrder = 0;
     bool focusOnTarget = false;
-    bool forceDeath = false;
 };
 
 using StepList = std::vector<engine::Ref<FightAdvance>>;

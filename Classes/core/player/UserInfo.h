@@ -82,6 +82,10 @@ public:
     /// Plays this side's card of the coming round; null when it has none.
     card* randEnemyCard();
     static card* getCardByRule(const CardList& candidates);
+    /// A card of the hand or the deck, never the leader; null when there is none with the id.
+    card* unplayedCard(int cardId) const;
+    /// Moves a card from the hand or the deck onto the field, as the card of this round.
+    void playCard(card& played);
     /// Fills the hand from the deck; false when both are empty.
     bool userActive2Choose();
     /// Opens the local player's choice; false when there is nothing to choose.

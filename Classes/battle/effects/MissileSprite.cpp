@@ -1,0 +1,52 @@
+#include "battle/effects/MissileSprite.h"
+
+#include "battle/effects/Staging.h"
+#include "battle/effects/ZelBezierTo.h"
+#include "core/Random.h"
+
+namespace kvor {
+namespace {
+
+constexpr auto kPicture = "missile.png";
+constexpr auto kSmoke = "missilesmoke";
+constexpr auto kExplosion = "missile";
+constexpr float kFlightSeconds = 0.5f;
+constexpr float kSecondsBetweenPuffs = 0.04f;
+
+}  // namespace
+
+Ref<MissileSprite> MissileSprite::create(Point start, Point end) {
+    return make<MissileSprite>(start, end);
+}
+
+MissileSprite::MissileSprite(Point start, Point end) : end_(end) {
+    setPicture(kPicture);
+    setPosition(start);
+}
+
+void MissileSprite::Show() {
+    const BezierCurve curve{.end = end_, .firstControl = position(), .secondControl = swingPoint()};
+    runAction(act::sequence({ZelBezierTo::create(kFlightSeconds, curve), act::call({this, &MissileSprite::explode}),
+                             act::removeSelf()}));
+    schedule(&MissileSprite::puffSmoke, {.interval = kSecondsBetweenPuffs});
+}
+
+Point MissileSprite::swingPoint() const {
+    const Size window = winSize();
+    const Point start = position();
+    const bool swingsLeft = end_.x == start.x ? randomIndex(2) == 1 : end_.x < start.x;
+    const bool swingsHigh = randomIndex(static_cast<std::size_t>(window.height / 2)) + randomIndex(2) == 0;
+    const float aside = std::trunc(window.width / 3);
+    const float rise = std::trunc(window.height / 4);
+    return {start.x + (swingsLeft ? -aside : aside), window.height / 2 + (swingsHigh ? rise : -rise)};
+}
+
+void MissileSprite::puffSmoke() {
+    playOnceAt(*parent(), kSmoke, position()).setRotation(rotation());
+}
+
+void MissileSprite::explode() {
+    playOnceAt(*parent(), kExplosion, position());
+}
+
+}  // namespace kvor
