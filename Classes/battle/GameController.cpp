@@ -28,8 +28,8 @@ bool GameController::init(const std::string& names) {
     for (const std::string& name : GlobalData::splite(names, ",")) {
         loadArmature(files_.emplace_back(format("artresource/map/%s.ExportJson", name.c_str())));
         for (Node* tile : {rightTile_, leftTile_}) {
-            scenery_.push_back(
-                tile->add(Armature::create(name), {.at = window.centre(), .scale = window.width / kDesignSize.width}));
+            scenery_.push_back(tile->add(Armature::create(name),
+                                         {.at = window.centre(), .scale = window.width / kDesignSize.width}));
             scenery_.back()->play();
         }
     }

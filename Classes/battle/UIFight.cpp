@@ -15,8 +15,7 @@ constexpr float kMenuFrameInterval = 1.f / 30;
 constexpr auto kRedFramePicture = "1a021.png";
 constexpr Size kRedFrameSize{121.6f, 167.2f};
 
-constexpr std::array kArmatures{"missilesmoke", "crush", "shoulei", "missile2", "death", "death2", "Drawcard"};
-constexpr auto kKeptArmature = "Emptycard";
+constexpr std::array kArmatures{"missilesmoke", "crush", "shoulei", "missile2", "death", "death2"};
 constexpr std::array kSheets{"artresource/anim/missile.plist", "artresource/anim/crush.plist"};
 
 /// The band of the window in which the card in focus is kept.
@@ -61,7 +60,6 @@ bool UIFight::init() {
 
     for (const char* name : kArmatures)
         loadArmature(armatureFile(name));
-    loadArmature(armatureFile(kKeptArmature));
     std::ranges::for_each(kSheets, loadSheet);
 
     listenToTouches(TouchPriority::Page, Swallow::No);

@@ -241,7 +241,7 @@ private:
     TouchMode touchMode_ = TouchMode::None;
     std::vector<Ref<Node>> runningEffects_;  ///< What the turn waits for; counted in `runningAnimations`.
     int resolvedRound_ = 0;                  ///< The last round resolved here.
-    bool stepsPlayed_ = false;  ///< Since the queue last ran dry.
+    bool stepsPlayed_ = false;               ///< Since the queue last ran dry.
     bool resultResent_ = false;
     int castDepth_ = 0;
     int castsThisTurn_ = 0;

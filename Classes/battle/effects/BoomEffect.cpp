@@ -32,7 +32,8 @@ void BoomEffect::Show() {
 }
 
 void BoomEffect::explode() {
-    playOnceAt(*this, kExplosion, {randomSpread(), randomSpread()}).setRotation(static_cast<float>(randomIndex(360)));
+    playOnceAt(*this, kExplosion, {randomSpread(), randomSpread()})
+        .setRotation(static_cast<float>(randomIndex(360)));
 }
 
 }  // namespace kvor

@@ -50,8 +50,8 @@ void UIFight::ReadPVPInfo(const RoundMessage& message) {
 
     // The own round comes back when the opponent has played it for us. It overrules our choice, but the
     // round before it must have ended here first.
-    const bool ownTurnIsOpen = state.battleMode == BattleMode::PvpRound && isOwnRound() && !animationFlag &&
-                               !localChoiceDue;
+    const bool ownTurnIsOpen =
+        state.battleMode == BattleMode::PvpRound && isOwnRound() && !animationFlag && !localChoiceDue;
     if (attacker == me ? ownTurnIsOpen : state.battleMode == BattleMode::PvpWaiting)
         applyRound(message);
     else

@@ -26,7 +26,8 @@ int setRank(const card& ranked) {
 
 /// Whether another card of the list has the same measure as this one.
 bool isTied(const card* best, const CardList& cards, auto measure) {
-    return std::ranges::any_of(cards, [&](const card* each) { return each != best && measure(*each) == measure(*best); });
+    return std::ranges::any_of(cards,
+                               [&](const card* each) { return each != best && measure(*each) == measure(*best); });
 }
 
 CardList computersCandidates(const CardBattle& deck) {
@@ -62,8 +63,8 @@ card* UserInfo::randEnemyCard() {
     } else {
         if (key == me)
             userActive2Choose();
-        const CardList candidates =
-            key == me ? CardList(handZone.handCards.begin(), handZone.handCards.end()) : computersCandidates(deckZone);
+        const CardList candidates = key == me ? CardList(handZone.handCards.begin(), handZone.handCards.end())
+                                              : computersCandidates(deckZone);
         const bool inOrder = state.battleKind == BattleKind::PlatformChallenge && !candidates.empty();
         chosen = inOrder ? candidates.front() : getCardByRule(candidates);
     }
@@ -90,7 +91,8 @@ card* UserInfo::getCardByRule(const CardList& candidates) {
 }
 
 card* UserInfo::unplayedCard(int cardId) const {
-    if (const auto held = std::ranges::find(handZone.handCards, cardId, [](const card* each) { return each->cardId; });
+    if (const auto held =
+            std::ranges::find(handZone.handCards, cardId, [](const card* each) { return each->cardId; });
         held != handZone.handCards.end())
         return *held;
     card* dealt = deckZone.getCardByID(cardId);
@@ -141,8 +143,9 @@ bool UserInfo::menuChoose3Callback() {
         guideThroughChoice();
     } else if (state.shownGuideStep == GuideStep::None && battle) {
         const float patience = state.currentArea == kFirstArea ? kFirstAreaIdleSeconds : kIdleSeconds;
-        battle->runAction(act::callAfter(patience * director().timeScale(), {this, &UserInfo::onMoveCardAfter15Seconds}),
-                          UIFight::kIdleHintAction);
+        battle->runAction(
+            act::callAfter(patience * director().timeScale(), {this, &UserInfo::onMoveCardAfter15Seconds}),
+            UIFight::kIdleHintAction);
     }
     return true;
 }

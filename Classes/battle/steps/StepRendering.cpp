@@ -35,7 +35,7 @@ constexpr auto kLeaderDeathSound = "death2";
 /// A skill that is explained the first time it appears.
 struct SkillHint {
     SkillKey key;
-    int bit;           ///< In `guideMark`.
+    int bit;          ///< In `guideMark`.
     bool comesFirst;  ///< The skill's animation waits for the words; otherwise they follow it.
 };
 

@@ -50,7 +50,6 @@ inline constexpr const char* kDrawForMoney = "\xbd\xf0\xb1\xd2\xb3\xe9\xbf\xa8";
 }  // namespace PurchaseItem
 
 namespace FailureCause {
-inline constexpr const char* kDefeat = "\xca\xa7\xb0\xdc";  // 失败
 inline constexpr const char* kBattleLost = "\xb4\xf2\xbf\xaa\xca\xa7\xb0\xdc";  // 打开失败
 }  // namespace FailureCause
 

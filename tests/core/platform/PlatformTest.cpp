@@ -104,8 +104,8 @@ TEST_F(Platform, AnalyticsTextsReachJavaAsUtf8) {
     EXPECT_EQ(java.calls.back().method.signature, "(Ljava/lang/String;ID)V");
     EXPECT_EQ(java.calls.back().arguments, (JavaArguments{"钻石抽卡", 1, 280.0}));
 
-    TalkingDataManager::shared()->onFailded("Beachhead", FailureCause::kDefeat);
-    EXPECT_EQ(java.callsOf("onFailed"), (Calls{{"Beachhead", "失败"}}));
+    TalkingDataManager::shared()->onFailded("Beachhead", FailureCause::kBattleLost);
+    EXPECT_EQ(java.callsOf("onFailed"), (Calls{{"Beachhead", "打开失败"}}));
 }
 
 TEST_F(Platform, StepsAreReportedUntilTheTutorialHasEnded) {
