@@ -25,7 +25,6 @@ using namespace std::chrono_literals;
 
 /// Real time. Only a defect makes a journey wait this long, however busy the machine is.
 constexpr auto kLongestHold = 20s;
-constexpr auto kLongestPush = 2s;
 constexpr auto kHoldPollInterval = 500us;
 
 /// A target rests when nothing of it has changed for this long. One that pulses is tapped anyway.
@@ -134,7 +133,7 @@ void Player::release() {
 
 void Player::type(const std::string& text) {
     steps_.push_back("type \"" + text + "\"");
-    if (!await([] { return keyDispatcher().focus() != nullptr; }, kPatience))
+    if (!runUntil([] { return keyDispatcher().focus() != nullptr; }, kPatience))
         giveUp("No text field has the keyboard.");
 
     const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
@@ -188,7 +187,7 @@ void Player::wait(float seconds) {
 
 void Player::waitUntil(const std::string& what, const Condition& condition, float patience) {
     steps_.push_back("wait until " + what);
-    if (!await(condition, patience))
+    if (!runUntil(condition, patience))
         giveUp(format("Waited %g s in vain until %s.", patience, what.c_str()));
 }
 
@@ -243,20 +242,6 @@ bool Player::runUntil(const Condition& condition, float patience) {
     return true;
 }
 
-bool Player::await(const Condition& condition, float patience) {
-    if (runUntil(condition, patience))
-        return true;
-    // Nothing announces what the server sends unasked, and virtual time may have outrun it.
-    const auto deadline = std::chrono::steady_clock::now() + kLongestPush;
-    while (director().isAnimating() && !hasEnded() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(kHoldPollInterval);
-        director().step(0);
-        if (condition())
-            return true;
-    }
-    return false;
-}
-
 Point Player::restingSpot(const Target& target) {
     const long restingFrames = std::lround(kRestingTime / director().frameInterval());
     std::optional<Rect> lastArea;
@@ -268,7 +253,7 @@ Point Player::restingSpot(const Target& target) {
         return framesUnchanged >= restingFrames || (area && !found.back().node);
     };
 
-    if (await([&] { return sees(target); }, kPatience))
+    if (runUntil([&] { return sees(target); }, kPatience))
         runUntil(rests, kLongestSettling);
     const auto spot = target.spot();
     if (!spot)

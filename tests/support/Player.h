@@ -106,7 +106,6 @@ private:
     void holdTime();
     bool isWaitingForOthers() const;
     bool runUntil(const Condition& condition, float patience);
-    bool await(const Condition& condition, float patience);
     engine::Point restingSpot(const Target& target);
     void glideTo(engine::Point end);
     desktop::RunningGame& runningGame();
