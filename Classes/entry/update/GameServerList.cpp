@@ -68,7 +68,8 @@ void GameServerList::Findings::publish() const {
         const auto server = toServer(attributes);
         game().serverList.set(server->id, server);
     }
-    game().announcements.insert(game().announcements.end(), announcements.begin(), announcements.end());
+    // After a logout the list still holds the announcements that belong in the game.
+    game().announcements = announcements;
     for (const auto& [key, value] : clientData)
         WendaroServer::GetInstance()->m_clientData[key] = value;
     game().giftOpen = giftOpen.value_or(game().giftOpen);
