@@ -1,9 +1,74 @@
 #include "collection/market/UIQuickBuy.h"
 
-namespace kvor {
+#include "collection/market/Prices.h"
+#include "collection/market/Shortages.h"
+#include "core/GlobalData.h"
+#include "core/widgets/CMessageBox.h"
+#include "server/Service.h"
 
-void UIQuickBuy::QuickBuy(Goods, Payment) {
-    // TODO: not built yet
+namespace kvor {
+namespace {
+
+constexpr int kLimitReachedText = 31021;
+constexpr int kLeftTodayText = 31023;
+/// The goods' number is added to these.
+constexpr int kNameTexts = 30499;
+constexpr int kOfferTexts = 31023;
+
+constexpr float kFontSize = 24;
+constexpr float kLineStep = 25;
+constexpr float kIconScale = 0.7f;
+
+}  // namespace
+
+std::string goodsName(Goods goods) {
+    return text(kNameTexts + static_cast<int>(goods));
+}
+
+void UIQuickBuy::QuickBuy(Ordinal goodsId, Ordinal payment) {
+    m_goodsID = static_cast<Goods>(goodsId.value);
+    m_payment = static_cast<Payment>(payment.value);
+    const TShopping* goods = findGoods(m_goodsID);
+    if (goods && isMeetPrecondition(*goods))
+        ShowInfo(*goods);
+}
+
+bool UIQuickBuy::isMeetPrecondition(const TShopping& goods) {
+    if (goods.dailyLimit <= 0 || purchasesLeft(goods) > 0)
+        return true;
+    showMessageBox({.title = text(Text::NoticeTitle), .text = text(kLimitReachedText)}, ZOrder::MessageBox);
+    return false;
+}
+
+void UIQuickBuy::ShowInfo(const TShopping& goods) {
+    const MessageBoxSpec offer{.title = goodsName(goods.goodsId),
+                               .text = "",
+                               .buttons = {text(Text::Cancel), text(Text::Ok)},
+                               .onButton = &UIQuickBuy::OnMessageBoxBuyConfirm};
+    showMessageBox(offer, ZOrder::MessageBox)->AddInfo(createBuyInfo(goods));
+}
+
+Ref<Node> UIQuickBuy::createBuyInfo(const TShopping& goods) {
+    auto info = Node::create();
+    info->add(Label::create(text(kOfferTexts + static_cast<int>(goods.goodsId)), kFontSize),
+              {.at = {0, kLineStep}});
+    info->add(Label::create(std::to_string(goodsPrice(goods, m_payment)), kFontSize), {.anchor = Anchor::Right});
+    info->add(Sprite::create(currencyIcon(m_payment)), {.anchor = Anchor::Left, .scale = kIconScale});
+    if (goods.dailyLimit > 0) {
+        const std::string left = text(kLeftTodayText) + std::to_string(purchasesLeft(goods)) + text(kTimesText);
+        info->add(Label::create(left, kFontSize), {.at = {0, -kLineStep}});
+    }
+    return info;
+}
+
+void UIQuickBuy::OnMessageBoxBuyConfirm(MenuItem* button) {
+    if (isButton(button, BoxButton::Second) && isMeetPostcondition())
+        service().shop(static_cast<int>(m_goodsID), static_cast<int>(m_payment));
+}
+
+bool UIQuickBuy::isMeetPostcondition() {
+    const TShopping* goods = findGoods(m_goodsID);
+    return goods && checkFunds(m_payment, goodsPrice(*goods, m_payment));
 }
 
 }  // namespace kvor

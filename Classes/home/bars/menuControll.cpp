@@ -1,6 +1,7 @@
 #include "home/bars/menuControll.h"
 
 #include "collection/manage/UICardManageDisplay.h"
+#include "collection/market/Prices.h"
 #include "collection/market/UIMarketDisplay.h"
 #include "collection/team/UICardManage.h"
 #include "core/GlobalData.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr int kReminderLevel = 5;
 constexpr int kTournamentLevel = 10;
 constexpr int kActionLevel = 12;
-constexpr std::size_t kPoolsWithFreeDraws = 3;
 
 constexpr ButtonArt kCardsButton{"1b001_1.png", "1b001_2.png"};
 constexpr ButtonArt kRoundButton{"1b002_1.png", "1b002_2.png"};
@@ -110,16 +110,6 @@ bool passesLevelGate(int level) {
         return true;
     showNotice(text(LobbyText::LevelNeededPrefix) + std::to_string(level) + text(LobbyText::LevelNeededSuffix));
     return false;
-}
-
-bool hasFreeDraw(const TDrawCard& pool) {
-    const std::time_t waited = now() + kServerClockOffset - pool.lastFreeTime;
-    return pool.freeUsed < pool.freePerDay && waited >= std::time_t{pool.freeInterval} * 60;
-}
-
-bool anyFreeDraw() {
-    const std::span pools = game().drawCards;
-    return std::ranges::any_of(pools.first(std::min(pools.size(), kPoolsWithFreeDraws)), hasFreeDraw);
 }
 
 void resetCardFilters() {
@@ -248,13 +238,13 @@ void menuControll::menuMarketCallBack() {
     service().menu();
     if (currentPage() == eUIController::Market) {
         if (auto* market = findScreen<UIMarketDisplay>())
-            market->returnToDraws();
+            market->EnterPage(MarketPage::Draws);
         return;
     }
     refreshRemindSign();
     closeScreensExcept(Keep::BarAndBanner);
     const auto market = UIMarketDisplay::create();
-    market->EnterPage(static_cast<int>(game().marketPage));
+    market->EnterPage(game().marketPage);
     showScreen(market);
     setCurrentPage(eUIController::Market);
     advanceGuide(kOnOpeningMarket);
@@ -276,7 +266,7 @@ void menuControll::refreshRemindSign() {
     const bool rewardsWait = data.gainCount > 0 || data.achievementCount > 0 || data.dailyTaskCount > 0;
     homeDot_->setVisible(rewardsWait && !data.awardsSeen);
     tournamentDot_->setVisible(data.hasNewReport);
-    marketDot_->setVisible(anyFreeDraw());
+    marketDot_->setVisible(std::ranges::any_of(game().drawCards, hasFreeDraw));
 }
 
 void menuControll::setMailShow() {

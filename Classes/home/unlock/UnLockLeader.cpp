@@ -57,9 +57,12 @@ void UnLockLeader::InitCardID(int cardId) {
     runAction(act::callAfter(kSecondsUntilTouch, {this, [this] { touchOpen_ = true; }}));
 }
 
+UICardBirth* UnLockLeader::birth() const {
+    return childByTag<UICardBirth>(kCardTag);
+}
+
 bool UnLockLeader::isOnCard(const Touch& touch) const {
-    const Node* revealed = childByTag(kCardTag);
-    return revealed && revealed->containsWorldPoint(touch.location);
+    return birth() && birth()->isOnCard(touch.location);
 }
 
 bool UnLockLeader::ccTouchBegan(const Touch& touch) {

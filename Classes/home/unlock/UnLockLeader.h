@@ -4,6 +4,8 @@
 
 namespace kvor {
 
+class UICardBirth;
+
 /// The full-screen reveal of a new card. After two seconds a tap closes it; one on the card also opens
 /// the card's details.
 class UnLockLeader : public Layer {
@@ -16,6 +18,8 @@ public:
     static void unloadRevealAnimations();
 
     void InitCardID(int cardId);
+    /// Null for an unknown card.
+    UICardBirth* birth() const;
 
     bool ccTouchBegan(const Touch& touch) override;
     void ccTouchEnded(const Touch& touch) override;
