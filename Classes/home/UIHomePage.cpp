@@ -132,7 +132,7 @@ void menuPVPCallback() {
 }
 
 void onBtnBuyGold() {
-    showScreen(UIMarketPay::create(), {.z = ZOrder::Recharge});
+    UIMarketPay::open();
 }
 
 void onBtnBuyMoney() {

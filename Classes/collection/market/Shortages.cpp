@@ -70,6 +70,7 @@ void openSalePage() {
     if (auto* bar = findScreen<menuControll>())
         bar->menuCardManageCallback();
     if (auto* hub = findScreen<UICardManageDisplay>()) {
+        hub->produceTab = ProduceTab::Sale;
         hub->menuProduceCallBack();
     }
 }

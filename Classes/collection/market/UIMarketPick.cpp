@@ -9,6 +9,7 @@
 #include "core/platform/GameStepManager.h"
 #include "core/player/UserInfo.h"
 #include "core/widgets/Layout.h"
+#include "core/widgets/TCardInfo.h"
 #include "core/widgets/UIWaitingWindow.h"
 #include "home/tutorial/BeginnersGuide.h"
 #include "home/unlock/UnLockLeader.h"
@@ -32,10 +33,6 @@ constexpr float kPriceSize = 20;
 
 constexpr int kBestPool = 3;
 constexpr int kRareQuality = 3;
-
-bool isLeader(int cardId) {
-    return cardId / 10000 == static_cast<int>(CardKind::Leader);
-}
 
 /// Whether the card is no more than the pool's everyday yield.
 bool isCommon(const xmlCard& drawn) {
@@ -100,12 +97,13 @@ void UIMarketPick::takeCards() {
     data.newCardsUnseen = true;
     for (const TPickCard& drawn : cards_) {
         ownPlayer()->initWithID(drawn.cardId);
-        if (data.GetCardInfoByID(drawn.cardId)->Rarity >= kRareQuality)
+        const xmlCard& record = *data.GetCardInfoByID(drawn.cardId);
+        if (record.Rarity >= kRareQuality)
             ++data.newCardCount;
         if (!drawn.isNew)
             continue;
         data.collectedCardIds.push_back(drawn.cardId);
-        if (isLeader(drawn.cardId) && !BeginnersGuide::wasShown(GuideStep::NewCardFilterHint))
+        if (TCardInfo::from(record, true).kind == CardKind::Leader && !BeginnersGuide::wasShown(GuideStep::NewCardFilterHint))
             data.hint8Pending = true;
     }
 }

@@ -25,9 +25,9 @@ std::string goodsName(Goods goods) {
     return text(kNameTexts + static_cast<int>(goods));
 }
 
-void UIQuickBuy::QuickBuy(Ordinal goodsId, Ordinal payment) {
-    m_goodsID = static_cast<Goods>(goodsId.value);
-    m_payment = static_cast<Payment>(payment.value);
+void UIQuickBuy::QuickBuy(Goods goodsId, Payment payment) {
+    m_goodsID = goodsId;
+    m_payment = payment;
     const TShopping* goods = findGoods(m_goodsID);
     if (goods && isMeetPrecondition(*goods))
         ShowInfo(*goods);

@@ -9,8 +9,8 @@ namespace kvor {
 /// answered after the screen that asked has gone.
 class UIQuickBuy {
 public:
-    /// Takes a `Goods` and a `Payment`. Goods that the server does not sell are not offered.
-    static void QuickBuy(Ordinal goodsId, Ordinal payment);
+    /// Goods that the server does not sell are not offered.
+    static void QuickBuy(Goods goodsId, Payment payment);
 
 private:
     static bool isMeetPrecondition(const TShopping& goods);

@@ -66,7 +66,7 @@ void CFirstChargeNotice::buildCard(Point position) {
 void CFirstChargeNotice::onBtnRecharge() {
     // Leaving frees the sheet that the recharge dialog loads too, so this popup goes first.
     close();
-    showScreen(UIMarketPay::create(), {.z = ZOrder::Recharge});
+    UIMarketPay::open();
 }
 
 void CFirstChargeNotice::onBackgroundTapped(const Touch& touch) {

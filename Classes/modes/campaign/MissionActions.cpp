@@ -161,7 +161,7 @@ void UIDNF::ResetMission(MenuItem* button) {
 }
 
 void UIDNF::noGold() {
-    showScreen(UIMarketPay::create(), {.z = ZOrder::Recharge});
+    UIMarketPay::open();
 }
 
 bool UIDNF::canSweep(const missionInfo& progress) {
