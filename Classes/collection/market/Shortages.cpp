@@ -1,7 +1,6 @@
 #include "collection/market/Shortages.h"
 
 #include "collection/manage/UICardManageDisplay.h"
-#include "collection/market/UIMarketDisplay.h"
 #include "collection/market/UIMarketPay.h"
 #include "collection/market/UIMarketPick.h"
 #include "collection/market/UIQuickBuy.h"
@@ -31,16 +30,6 @@ void notEnoughMoney(MenuItem* button) {
     }
 }
 
-void maxCard(MenuItem* button) {
-    auto* market = findScreen<UIMarketDisplay>();
-    if (isButton(button, BoxButton::First) && market) {
-        game().shopForCapacity = true;
-        market->EnterPage(MarketPage::ItemShop);
-    } else if (isButton(button, BoxButton::Second)) {
-        openSalePage();
-    }
-}
-
 }  // namespace
 
 bool checkFunds(Payment payment, int price) {
@@ -58,11 +47,11 @@ bool checkFunds(Payment payment, int price) {
     return true;
 }
 
-void showCapacityBox(Ordinal z) {
+void showCapacityBox(MenuCallback onButton, Ordinal z) {
     showMessageBox({.title = text(kFullTitleText),
                     .text = text(kFullText),
                     .buttons = {text(kExpandText), text(kSellText), text(Text::Cancel)},
-                    .onButton = maxCard},
+                    .onButton = std::move(onButton)},
                    z);
 }
 

@@ -12,7 +12,7 @@ namespace kvor {
 bool checkFunds(Payment payment, int price);
 
 /// The box for a full collection. Its first button leads to the item shop, its second to the sale page.
-void showCapacityBox(Ordinal z);
+void showCapacityBox(MenuCallback onButton, Ordinal z);
 
 void openSalePage();
 

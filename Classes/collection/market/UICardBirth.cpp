@@ -62,7 +62,10 @@ void UICardBirth::finishLongReveal() {
     face_->runAction(act::sequence({
         act::scaleTo(kStep, 1.2f),
         act::scaleTo(kStep, 1),
-        act::call({this, [this] { addAnimation(kFlash, {.at = {0, -30}}); }}),
+        act::call({this,
+                   [this] {
+                       addAnimation(kFlash, {.at = {0, -30}});
+                   }}),
     }));
 }
 
@@ -79,7 +82,10 @@ void UICardBirth::finishShortReveal() {
     addFace(kGridScale, kShortEdge);
     face_->runAction(act::sequence({
         act::scaleTo(kStep, kGridScale),
-        act::call({this, [this] { addAnimation(kFlash, {.at = {0, -60}, .scale = kGridScale}); }}),
+        act::call({this,
+                   [this] {
+                       addAnimation(kFlash, {.at = {0, -60}, .scale = kGridScale});
+                   }}),
     }));
 }
 

@@ -28,7 +28,8 @@ constexpr float kCaptionSize = 25;
 
 std::string rewardMarkup(int gold, int money, int fragments, int cardId) {
     std::string lines;
-    for (const auto& [icon, amount] : {std::pair{Icon::Gold, gold}, {Icon::Money, money}, {Icon::Fragment, fragments}}) {
+    for (const auto& [icon, amount] :
+         {std::pair{Icon::Gold, gold}, {Icon::Money, money}, {Icon::Fragment, fragments}}) {
         if (amount != 0)
             lines += icon + text(kAmountText) + std::to_string(amount) + "\n";
     }

@@ -84,7 +84,7 @@ bool checkFragments(const UserInfo& player, int price) {
 bool checkCapacity(const UserInfo& player) {
     if (std::ssize(player.ownedCards.cards) <= player.cardCapacity)
         return true;
-    showCapacityBox(ZOrder::MessageBox);
+    showCapacityBox(UIMarketDisplay::maxCard, ZOrder::MessageBox);
     return false;
 }
 
@@ -159,7 +159,8 @@ Ref<TableCell> UIMarketCard::tableCellAtIndex(TableView& table, int index) {
     for (int slot = 0; slot < kCardsPerCell && first + slot < std::ssize(rows_); ++slot) {
         const TCardShop& row = rows_[first + slot];
         const Point at = kFirstCard + Point{kCardStep * static_cast<float>(slot), 0};
-        const auto face = CCard::create(TCardInfo::from(*game().GetCardInfoByID(row.cardId), row.level <= ownLevel()));
+        const auto face =
+            CCard::create(TCardInfo::from(*game().GetCardInfoByID(row.cardId), row.level <= ownLevel()));
         pendingFaces_.emplace_back(cell->add(face, {.at = at, .scale = kCardScale}));
         cell->add(_createButton(row), {.at = at + kBelowCard, .z = 1});
     }

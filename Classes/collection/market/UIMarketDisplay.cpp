@@ -1,11 +1,13 @@
 #include "collection/market/UIMarketDisplay.h"
 
 #include "collection/market/Prices.h"
+#include "collection/market/Shortages.h"
 #include "collection/market/UIMarketCard.h"
 #include "collection/market/UIMarketPay.h"
 #include "collection/market/UIMarketRecruitment.h"
 #include "collection/market/UIMarketShop.h"
 #include "core/player/UserInfo.h"
+#include "core/widgets/CMessageBox.h"
 #include "core/widgets/Layout.h"
 #include "engine/widgets/MenuItemToggle.h"
 #include "home/bars/menuControll.h"
@@ -158,6 +160,16 @@ void UIMarketDisplay::showPage(MenuItemToggle* tab) {
     if (currentPage_)
         currentPage_->removeFromParent();
     currentPage_ = add(createPage(static_cast<MarketPage>(tab->tag())));
+}
+
+void UIMarketDisplay::maxCard(MenuItem* button) {
+    auto* market = findScreen<UIMarketDisplay>();
+    if (isButton(button, BoxButton::First) && market) {
+        game().shopForCapacity = true;
+        market->EnterPage(MarketPage::ItemShop);
+    } else if (isButton(button, BoxButton::Second)) {
+        openSalePage();
+    }
 }
 
 void UIMarketDisplay::OnBtnBack() {

@@ -30,6 +30,8 @@ public:
     bool EnterPage(MarketPage page);
     void setGoldDisplay(int gold);
     void setMoneyDisplay(int money);
+    /// Answers the box for a full collection.
+    static void maxCard(MenuItem* button);
 
     void onExit() override;
 

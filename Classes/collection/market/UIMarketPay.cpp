@@ -114,10 +114,12 @@ void UIMarketPay::buildButtons() {
     for (int item = 1; item <= kItems && findItem(item); ++item) {
         const int row = (item - 1) / kItemsPerRow;
         const int column = (item - 1) % kItemsPerRow;
-        const Point at = Point{game().edgeOffset, 0.67f * winSize().height} + Point{190 + 280 * column, 15 - 210 * row};
-        MenuItem* button = menu->add(MenuItem::create(createButtonImage(*findItem(item)),
-                                                      createButtonImage(*findItem(item)), {this, &UIMarketPay::OnBtnPay}),
-                                     {.at = at, .tag = item});
+        const Point at =
+            Point{game().edgeOffset, 0.67f * winSize().height} + Point{190 + 280 * column, 15 - 210 * row};
+        MenuItem* button =
+            menu->add(MenuItem::create(createButtonImage(*findItem(item)), createButtonImage(*findItem(item)),
+                                       {this, &UIMarketPay::OnBtnPay}),
+                      {.at = at, .tag = item});
         button->pressedImage()->setPosition(button->pressedImage()->position() - Point{0, 3});
     }
 

@@ -103,7 +103,8 @@ void UIMarketPick::takeCards() {
         if (!drawn.isNew)
             continue;
         data.collectedCardIds.push_back(drawn.cardId);
-        if (TCardInfo::from(record, true).kind == CardKind::Leader && !BeginnersGuide::wasShown(GuideStep::NewCardFilterHint))
+        if (TCardInfo::from(record, true).kind == CardKind::Leader &&
+            !BeginnersGuide::wasShown(GuideStep::NewCardFilterHint))
             data.hint8Pending = true;
     }
 }

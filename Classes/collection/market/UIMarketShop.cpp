@@ -51,7 +51,8 @@ void UIMarketShop::addColumn(const TShopping& goods, float x) {
     add(Label::create(goodsName(goods.goodsId), kLargeFont), {.at = at(0.8f), .color = kNameColor, .z = 1});
     add(Sprite::create(format("5d00%d.png", static_cast<int>(goods.goodsId))), {.at = at(0.66f)});
     add(Label::create(format("+%d", goods.amount), kLargeFont), {.at = at(0.56f), .color = Colors::Green, .z = 1});
-    column.status = add(Label::create(isCapacity ? text(kCapacityText) : "", kSmallFont), {.at = at(0.52f), .z = 1});
+    column.status =
+        add(Label::create(isCapacity ? text(kCapacityText) : "", kSmallFont), {.at = at(0.52f), .z = 1});
     if (goods.dailyLimit > 0)
         column.leftToday = addLimitLine(goods, at(0.47f) - Point{70, 0});
     column.goldPrice = addBuyButton(goods, Payment::Gold, at(0.37f));

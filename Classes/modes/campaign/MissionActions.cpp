@@ -1,4 +1,4 @@
-#include "collection/manage/UICardManageDisplay.h"
+#include "collection/market/Shortages.h"
 #include "collection/market/UIMarketPay.h"
 #include "collection/market/UIQuickBuy.h"
 #include "core/player/UserInfo.h"
@@ -126,11 +126,7 @@ void UIDNF::maxCard(MenuItem* button) {
         game().marketPage = MarketPage::ItemShop;
         bar->menuMarketCallBack();
     } else if (isButton(button, BoxButton::Second)) {
-        bar->menuCardManageCallback();
-        if (auto* hub = findScreen<UICardManageDisplay>()) {
-            hub->produceTab = ProduceTab::Sale;
-            hub->menuProduceCallBack();
-        }
+        openSalePage();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "modes/common/FightChecks.h"
 
+#include "collection/market/Shortages.h"
 #include "core/player/UserInfo.h"
 #include "core/widgets/CMessageBox.h"
 #include "modes/campaign/UIDNF.h"
@@ -9,10 +10,6 @@ namespace {
 
 constexpr int kNoLeaderText = 31004;
 constexpr int kNoSoldierText = 31005;
-constexpr int kCollectionFullTitle = 31008;
-constexpr int kCollectionFullText = 31009;
-constexpr int kExpandText = 31010;
-constexpr int kSellText = 31011;
 
 constexpr int kResetPriceStep = 20;
 constexpr int kHighestResetPrice = 100;
@@ -46,11 +43,7 @@ void showEnergyShortage(Ordinal z) {
 }
 
 void showCollectionFull(eUIController returnPage) {
-    showMessageBox({.title = text(kCollectionFullTitle),
-                    .text = text(kCollectionFullText),
-                    .buttons = {text(kExpandText), text(kSellText), text(Text::Cancel)},
-                    .onButton = UIDNF::maxCard},
-                   ZOrder::MessageBox);
+    showCapacityBox(UIDNF::maxCard, ZOrder::MessageBox);
     game().returnPage = returnPage;
 }
 

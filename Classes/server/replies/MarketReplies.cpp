@@ -244,7 +244,7 @@ int Service::marketDataOK(const ServiceMessage& reply) {
 int Service::drawCardOK(const ServiceMessage& reply) {
     UIWaitingWindow::CloseWaitingWindow();
     if (reply.resultCode() == kCollectionFull && findScreen<UIMarketDisplay>()) {
-        showCapacityBox(ZOrder::ServerError);
+        showCapacityBox(UIMarketDisplay::maxCard, ZOrder::ServerError);
         return kFailed;
     }
     UserInfo* player = ownPlayer();

@@ -44,7 +44,8 @@ float toPrice(const std::string& decimal) {
 }
 
 Order readOrder(const ServiceMessage& reply, const TPrice& product, const UserInfo& player) {
-    Order order{.id = reply.text("apporderId"), .itemId = reply.text("ItemId"), .serverId = reply.text("gameserverID")};
+    Order order{
+        .id = reply.text("apporderId"), .itemId = reply.text("ItemId"), .serverId = reply.text("gameserverID")};
     const int platform = AndroidSDK::GetPlatformNum();
     if (std::ranges::count(kPlatformsWithItemInOrderId, platform) > 0) {
         const Fields parts(order.id, "|");
