@@ -76,8 +76,6 @@ private:
     void slideFrameIn();
     void presentLeaders();
     void speedCallback();
-    static void startReplay();
-    void setTimeScale(float scale);
 
     void buildFrame();
     void buildLifeBars();
@@ -94,10 +92,12 @@ private:
     void buildAutoFightToggle();
     void buildPauseButton();
     void restoreSpeed();
-    void setSpeed(Speed speed);
-    void onSpeed(MenuItem* pressed);
+    void onSpeed(Speed next);
+    /// Also keeps the speed for later battles.
+    void chooseSpeed(Speed speed);
+    void setPace(Speed speed);
     void onAutoFight();
-    void showAutoFightState();
+    void setAutoFight(bool on);
     static void onPause();
 
     Layer* leftLayer = nullptr;

@@ -1,17 +1,28 @@
 #pragma once
 
 #include "battle/result/BattleRewards.h"
-#include "core/Engine.h"
+#include "core/widgets/ModalLayer.h"
 
 namespace kvor {
 
-/// The level-up popup.
-class LevelUp : public Layer {
+/// Shows what a new level brought. When it closes, the features that the level unlocks are announced.
+class LevelUp : public ModalLayer {
 public:
     static Ref<LevelUp> create();
-    bool init();
+    /// Opens the popup on the running scene, unless there was no level-up; answers whether it did.
+    static bool show(const LevelChange& change);
+    LevelUp();
 
+    /// False, and nothing is built, when there was no level-up.
     bool InitData(const LevelChange& change);
+
+private:
+    void buildPanel();
+    void addRow(int captionText, LevelChange::Pair values, float y, float delay);
+    void CallFunc();
+    void onBackgroundTapped(const Touch& touch) override;
+
+    bool readyToClose = false;
 };
 
 }  // namespace kvor
