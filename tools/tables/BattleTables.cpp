@@ -54,9 +54,8 @@ void addChapters(XmlWriter& xml, Compilation& compilation) {
                          {"Env", row["weather"]},
                          {"GainGold", row.number("gold")}});
         maps.add("MapInfo", {{"Index", id}, {"Map", row["scenery"]}, {"Env", row["weather"]}});
-        // TODO: not built yet
-        // compilation.use(AssetUse::Kind::Animation, row["scenery"], row);
-        // compilation.use(AssetUse::Kind::Animation, row["weather"], row);
+        compilation.use(AssetUse::Kind::Animation, row["scenery"], row);
+        compilation.use(AssetUse::Kind::Animation, row["weather"], row);
     }
     compilation.emit("xml/MapInfo.xml", maps);
 }
