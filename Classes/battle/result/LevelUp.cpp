@@ -1,6 +1,6 @@
 #include "battle/result/LevelUp.h"
 
-#include "core/GlobalData.h"
+#include "core/player/UserInfo.h"
 #include "home/bars/menuControll.h"
 #include "home/tutorial/BeginnersGuide.h"
 #include "server/Service.h"
@@ -12,6 +12,7 @@ constexpr int kFirstRowText = 12006;
 constexpr int kCongratulations = 31119;
 constexpr int kTapToContinue = 32000;
 
+constexpr int kFirstLevelShown = 6;
 constexpr int kArenaLevel = 10;
 constexpr int kActionBattleLevel = 12;
 
@@ -60,13 +61,15 @@ Ref<LevelUp> LevelUp::create() {
     return make<LevelUp>();
 }
 
-bool LevelUp::show(const LevelChange& change) {
+void LevelUp::show(const LevelChange& change) {
+    if (!ownPlayer() || ownPlayer()->getLevel() < kFirstLevelShown)
+        return;
     const auto popup = create();
     if (!popup->InitData(change))
-        return false;
+        return;
+    game().battleLostHint = false;
     game().levelUpShowing = true;
     runningScene().addChild(popup, ZOrder::Dialog, Tag::LevelUp);
-    return true;
 }
 
 LevelUp::LevelUp() : ModalLayer(TouchPriority::PopupMenu) {}

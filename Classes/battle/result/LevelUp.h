@@ -9,8 +9,8 @@ namespace kvor {
 class LevelUp : public ModalLayer {
 public:
     static Ref<LevelUp> create();
-    /// Opens the popup on the running scene, unless there was no level-up; answers whether it did.
-    static bool show(const LevelChange& change);
+    /// Opens the popup in place of any advice after a defeat. The first levels pass without one.
+    static void show(const LevelChange& change);
     LevelUp();
 
     /// False, and nothing is built, when there was no level-up.

@@ -12,7 +12,6 @@
 namespace kvor {
 namespace {
 
-constexpr int kFirstLevelWithPopup = 6;
 constexpr int kCampaignCornerTag = 105;
 constexpr int kActionCornerTag = 2;
 constexpr int kMoneyOrder = 1;
@@ -48,15 +47,10 @@ void UIFightEnd::Quit() {
     clearSides();
     if (!game().battleWon && game().battleMode == BattleMode::Local)
         game().battleLostHint = true;
-    ShowLevelUp();
+    LevelUp::show(levelInfo);
     ReturnToPage();
     SDKDelegate::getInstance()->SetToolBarVisible(true);
     WendaroSDK::ShowToolBar();
-}
-
-void UIFightEnd::ShowLevelUp() const {
-    if (ownPlayer()->getLevel() >= kFirstLevelWithPopup && LevelUp::show(levelInfo))
-        game().battleLostHint = false;
 }
 
 void UIFightEnd::ReturnToPage() const {

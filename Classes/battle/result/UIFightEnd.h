@@ -81,7 +81,6 @@ private:
 
     // Leaving (ResultExit.cpp).
 
-    void ShowLevelUp() const;
     void ReturnToPage() const;
     void animateGains(Node* page, int cornerTag) const;
 

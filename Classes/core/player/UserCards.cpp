@@ -97,14 +97,11 @@ void UserInfo::refreshCard() {
 }
 
 void UserInfo::removeEnvironmentSkill() {
-    const UserInfo* player = ownPlayer();
+    UserInfo* player = ownPlayer();
     if (!player)
         return;
-    for (card* member : player->deckZone.getAllCard()) {
-        const auto lent = std::ranges::find(member->skills, true, &Skill::environmentSkill);
-        if (lent != member->skills.end())
-            member->skills.erase(lent);
-    }
+    for (card* member : player->currentTeam().getAllCard())
+        std::erase_if(member->skills, [](const Skill* skill) { return skill->environmentSkill; });
 }
 
 }  // namespace kvor

@@ -18,7 +18,6 @@ constexpr int kRowTag = 1;
 
 constexpr float kScrollSeconds = 0.1f;
 constexpr float kPauseBeforeRow = 0.2f;
-constexpr int kLastLevelWithoutPopup = 5;
 
 }  // namespace
 
@@ -87,13 +86,7 @@ void UISweep::finishReveal() {
     for (TableCell* cell : table_->visibleCells())
         cell->setVisible(true);
 
-    if (!ownPlayer() || ownPlayer()->getLevel() <= kLastLevelWithoutPopup)
-        return;
-    if (const auto popup = LevelUp::create(); popup->InitData(levelPairs_)) {
-        game().battleLostHint = false;
-        game().levelUpShowing = true;
-        runningScene().addChild(popup, ZOrder::Dialog, Tag::LevelUp);
-    }
+    LevelUp::show(levelPairs_);
 }
 
 int UISweep::numberOfCellsInTableView(TableView&) {

@@ -1,7 +1,6 @@
 #include "battle/result/UIFightEnd.h"
 #include "core/platform/TalkingDataManager.h"
 #include "core/player/UserInfo.h"
-#include "core/widgets/UIWaitingWindow.h"
 #include "modes/action/UIAction.h"
 #include "server/Service.h"
 #include "server/replies/FightReplySupport.h"
@@ -60,9 +59,8 @@ int Service::beginActionBattleOK(const ServiceMessage& reply) {
 }
 
 int Service::grainActionBattleOK(const ServiceMessage& reply) {
-    if (!checkResult(reply))
+    if (!finishResultRequest(reply))
         return kFailed;
-    UIWaitingWindow::CloseWaitingWindow();
 
     UserInfo& player = *ownPlayer();
     BattleRewards rewards = readRewards(reply);
@@ -80,9 +78,7 @@ int Service::grainActionBattleOK(const ServiceMessage& reply) {
     }
     applyEnergy(reply, "curEnergy");
 
-    const auto result = UIFightEnd::create();
-    result->InitData(rewards);
-    showScreen(result, {.z = ZOrder::BattleResult, .tag = Tag::BattleResult});
+    UIFightEnd::show(rewards);
     applyPushGain(reply);
     return kApplied;
 }

@@ -1,7 +1,9 @@
 #include "server/replies/FightReplySupport.h"
 
+#include "battle/UIFight.h"
 #include "cards/card.h"
 #include "core/player/UserInfo.h"
+#include "core/widgets/CMessageBox.h"
 #include "core/widgets/UIWaitingWindow.h"
 #include "home/tutorial/BeginnersGuide.h"
 #include "modes/common/FightChecks.h"
@@ -23,6 +25,17 @@ bool finishBattleRequest(const ServiceMessage& reply, ScreenKey page) {
     applyEnergy(reply, "energyCur");
     if (findScreen(page))
         showEnergyShortage(ZOrder::ServerError);
+    return false;
+}
+
+bool finishResultRequest(const ServiceMessage& reply) {
+    UIWaitingWindow::CloseWaitingWindow();
+    if (reply.succeeded())
+        return true;
+    MenuCallback leave;
+    if (auto* battle = findScreen<UIFight>())
+        leave = {battle, &UIFight::ExitFightCalback};
+    showServerError(reply.resultCode(), ZOrder::ServerError, leave);
     return false;
 }
 

@@ -15,6 +15,10 @@ namespace kvor {
 /// corrects the own energy and, while the mode's page is open, offers to buy more.
 bool finishBattleRequest(const ServiceMessage& reply, ScreenKey page);
 
+/// Closes the spinner of a battle's result, and tells whether the server took it. The box that reports a
+/// refusal leads out of the battle.
+bool finishResultRequest(const ServiceMessage& reply);
+
 /// Takes the own energy from this key, if the reply has it.
 void applyEnergy(const ServiceMessage& reply, const std::string& key);
 /// Whether the reply holds all three values of a level-up.
