@@ -54,8 +54,8 @@ void showDeckTip(DeckText side, CardCounts counts, Point offset) {
     const auto line = [side](DeckText pile, int count) {
         return text(side) + text(pile) + std::to_string(count) + text(DeckText::Cards) + "\n";
     };
-    UITips::CreateTips(winSize().centre() + offset,
-                       line(DeckText::Deck, counts.deck) + line(DeckText::Hand, counts.hand) + text(DeckText::Advice));
+    UITips::CreateTips(winSize().centre() + offset, line(DeckText::Deck, counts.deck) +
+                                                        line(DeckText::Hand, counts.hand) + text(DeckText::Advice));
 }
 
 void showDeck(Sprite& indicator, int cards, float y) {

@@ -1,9 +1,9 @@
 #include "battle/hud/UIFightDisplay.h"
 
 #include "battle/FunnelSteps.h"
+#include "battle/GameController.h"
 #include "battle/UIFight.h"
 #include "battle/hud/PKTurnLayer.h"
-#include "battle/GameController.h"
 #include "cards/Sides.h"
 #include "cards/card.h"
 #include "core/LocalRecord.h"

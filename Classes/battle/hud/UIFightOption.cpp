@@ -97,8 +97,8 @@ void UIFightOption::buildPanel() {
         quickEnd->setNormalImage(GraySprite::create(kQuickEndButton.normal));
         quickEnd->setPressedImage(GraySprite::create(kQuickEndButton.pressed));
     }
-    addCommand(makeButton(kGiveUpButton, {this, &UIFightOption::onBtnGiveup}), -kCommandSpacing,
-               OptionText::GiveUp, ItemTag::GiveUp);
+    addCommand(makeButton(kGiveUpButton, {this, &UIFightOption::onBtnGiveup}), -kCommandSpacing, OptionText::GiveUp,
+               ItemTag::GiveUp);
     addCommand(quickEnd, 0, OptionText::QuickEnd, ItemTag::QuickEnd);
     addCommand(makeButton(kResumeButton, {this, &UIFightOption::onBtnResume}), kCommandSpacing, OptionText::Resume,
                ItemTag::Resume);

@@ -224,9 +224,11 @@ void UIFightEnd::addStreakLine(Node& panel) {
         return;
     advance(0, kLineInterval);
     growPanel(panel);
-    const std::string line = text(ResultText::StreakBefore) + std::to_string(streak) + text(ResultText::StreakAfter);
-    runAction_FadeIn(*add(Label::create(line, kNoteFontSize), {.at = {centreX(), layoutY - 10}, .tag = PieceTag::Streak}),
-                     layoutDelay);
+    const std::string line =
+        text(ResultText::StreakBefore) + std::to_string(streak) + text(ResultText::StreakAfter);
+    runAction_FadeIn(
+        *add(Label::create(line, kNoteFontSize), {.at = {centreX(), layoutY - 10}, .tag = PieceTag::Streak}),
+        layoutDelay);
 }
 
 void UIFightEnd::addArenaLine(Node& panel) {
@@ -241,7 +243,8 @@ void UIFightEnd::addArenaLine(Node& panel) {
         addArenaLabel(panel, 5, text(ResultText::Promoted) + player.rankName);
     } else if (const XmlRank* next = game().rankTable.find(player.rankLevel + 1)) {
         const std::string needed = text(ResultText::HonourNeeded) + std::to_string(next->NeedHonor - player.glory);
-        const Node* line = addArenaLabel(panel, 5, needed + "    " + text(ResultText::ToReachRank) + next->RankName);
+        const Node* line =
+            addArenaLabel(panel, 5, needed + "    " + text(ResultText::ToReachRank) + next->RankName);
         addHonourIcon(line->boundingBox().minX() + Label::create(needed, kNoteFontSize)->width());
     }
 }

@@ -16,9 +16,9 @@ using Tip = UIFightFailed::Tip;
 
 struct TipLook {
     int text;
-    int buttonText = 0;          ///< 0 for no button.
+    int buttonText = 0;            ///< 0 for no button.
     const char* reward = nullptr;  ///< The reward whose card the tip links.
-    float linkInset = 0;         ///< From the right end of the text's box to the middle of the link.
+    float linkInset = 0;           ///< From the right end of the text's box to the middle of the link.
 };
 
 constexpr int kHeading = 20301;
@@ -104,7 +104,8 @@ void UIFightFailed::createFrame() {
     popupMenu = addMenu(*popupFrame, {.z = kMenuZ}, Forward::OnRelease);
 
     for (const char* picture : {"gg_tbg.png", "gg_t_zdl.png"})
-        popupBody->add(Sprite::create(picture), {.at = {winSize().width / 2, popupFrame->boundingBox().maxY() - 15}});
+        popupBody->add(Sprite::create(picture),
+                       {.at = {winSize().width / 2, popupFrame->boundingBox().maxY() - 15}});
 
     const auto closeButton =
         makePaddedButton(kCloseButton, {2 * kCloseMargin, 2 * kCloseMargin}, {this, &ModalLayer::close});
@@ -160,8 +161,8 @@ Ref<Menu> UIFightFailed::createCardMenu(int cardId) {
     const xmlCard* record = game().GetCardInfoByID(cardId);
     if (!record)
         return nullptr;
-    const auto link = MenuItem::create(Label::create("[" + record->Name + "]", kFontSize), nullptr,
-                                       &UIFightFailed::OnCardDetail);
+    const auto link =
+        MenuItem::create(Label::create("[" + record->Name + "]", kFontSize), nullptr, &UIFightFailed::OnCardDetail);
     link->setTag(cardId);
     link->setColor(kTextColor);
     link->add(LayerColor::create(kTextColor, 255, {link->width(), 1}));
@@ -171,7 +172,8 @@ Ref<Menu> UIFightFailed::createCardMenu(int cardId) {
 }
 
 void UIFightFailed::OnCardDetail(MenuItem* link) {
-    if (auto* detail = runningScene().add(CardDetail::create(link->tag()), {.z = kCardDetailZ, .tag = Tag::CardDetail}))
+    if (auto* detail =
+            runningScene().add(CardDetail::create(link->tag()), {.z = kCardDetailZ, .tag = Tag::CardDetail}))
         detail->AppearFromPoint(link->worldBoundingBox().centre());
 }
 
