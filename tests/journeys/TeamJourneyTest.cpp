@@ -4,6 +4,7 @@
 #include "collection/handbook/ArmyGuide.h"
 #include "collection/team/UICardManage.h"
 #include "core/player/UserInfo.h"
+#include "tests/support/CardSight.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Lobby.h"
 
@@ -34,13 +35,7 @@ protected:
     static Point at(Point inDesignArea) { return inDesignArea + Point{game().edgeOffset, 0}; }
     static CardStrip& strip() { return findScreen<UICardManage>()->strip(); }
 
-    static Target face(int cardId) {
-        return {format("card %d", cardId), [cardId](Node& node) {
-                    const auto* owner = dynamic_cast<card*>(node.parent());
-                    return owner && owner->cardId == cardId;
-                }};
-    }
-    static Target inStrip(int cardId) { return face(cardId).within(&strip()); }
+    static Target inStrip(int cardId) { return cardFace(cardId).within(&strip()); }
 
     /// From the left.
     static Ids stripIds() {
@@ -125,7 +120,7 @@ TEST_F(TeamJourney, ATeamTakesTenCardsAndOneOfEachUniqueGroup) {
     player.expectText("The team is full");
     player.drag(inStrip(25007), at(kFirstSlot));
     EXPECT_EQ(teamIds(), (Ids{10001, 21002, 21003, 21021, 22003, 22003, 22003, 22003, 22005, 25007, 40001}));
-    EXPECT_NEAR(face(25007).spot()->x, at(kFirstSlot).x, 1);
+    EXPECT_NEAR(cardFace(25007).spot()->x, at(kFirstSlot).x, 1);
     player.expect(inStrip(21001));
     player.wait(2);
     player.screenshot("team-full");

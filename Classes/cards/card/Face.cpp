@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "cards/CardStars.h"
 #include "cards/card.h"
 
 namespace kvor {
@@ -33,18 +34,6 @@ constexpr float kLargeStatSize = 60;
 
 constexpr int kFadeAction = 1000;
 constexpr Color kGreyedOut{100, 100, 100};
-
-/// How many of the top stars are drawn as still to be gained by upgrades.
-int starsToGain(const card& shown) {
-    if (shown.updateCardId == 0)
-        return 0;
-    switch (shown.quality) {
-        case 3: return 1;
-        case 4: return shown.set == 20 ? 1 : 2;
-        case 5: return shown.set == 40 ? 1 : shown.set == 20 ? 2 : 3;
-        default: return 0;
-    }
-}
 
 NineSlice* addSkillFrame(Sprite& face, int tag, float y) {
     return face.add(NineSlice::create(kSkillFrame),
@@ -115,7 +104,7 @@ void card::buildStatIcons(Node& icons) {
 }
 
 void card::buildStars(Node& icons) {
-    const int gained = quality - starsToGain(*this);
+    const int gained = quality - starsToGain(quality, set, updateCardId);
     for (int star = 0; star < quality; ++star) {
         icons.add(Sprite::create(star < gained ? kStar : kStarToGain),
                   {.at = {35, faceSprite->height() - 87 - kStarSpacing * star}, .tag = FaceTag::Star});

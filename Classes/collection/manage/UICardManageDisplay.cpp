@@ -98,6 +98,9 @@ void saveTeams() {
     UserInfo* player = ownPlayer();
     if (!player || !game().runningScene)
         return;
+    // The server has already taken the cards of an upgrade whose animation is still running.
+    if (auto* upgrade = findScreen<UICardManageUpgrade>())
+        upgrade->applyKeptUpgrade();
     if (player->currentTeam().leader()) {
         service().CardGroupAdd();
         return;

@@ -1,5 +1,6 @@
 #include "core/widgets/CCard.h"
 
+#include "cards/CardStars.h"
 #include "cards/CardTypes.h"
 #include "core/GlobalData.h"
 #include "core/widgets/Buttons.h"
@@ -26,21 +27,8 @@ constexpr float kSkillStep = 35;
 constexpr float kStripMargin = 20;
 constexpr float kNarrowestStrip = 98;
 
-/// The sets whose best cards start nearer to their last upgrade.
-constexpr int kOneUpgradeSet = 40;
-constexpr int kShortUpgradeSet = 20;
-
 std::string photoOf(const TCardInfo& info) {
     return "artresource/2/" + info.image + ".png";
-}
-
-/// The other stars are grey: they are still to be won by upgrading.
-int litStars(const TCardInfo& info) {
-    if (info.upgradedCardId == 0 || info.quality <= 2)
-        return info.quality;
-    if (info.set == kOneUpgradeSet && info.quality == kMostStars)
-        return 4;
-    return info.set == kShortUpgradeSet && info.quality >= 4 ? 3 : 2;
 }
 
 /// A card that is being flipped passes through scale 0.
@@ -120,9 +108,9 @@ void CCard::addStars() {
     if (info_.quality > kMostStars)
         return;
     const float starScale = std::clamp(scale(), kSmallestStar, kLargestStar) * reciprocal(scale());
+    const int gained = info_.quality - starsToGain(info_.quality, info_.set, info_.upgradedCardId);
     for (int i = 0; i < info_.quality; ++i) {
-        const Ref<Sprite> star =
-            i < litStars(info_) ? Sprite::create(kStar) : Ref<Sprite>(GraySprite::create(kStar));
+        const Ref<Sprite> star = i < gained ? Sprite::create(kStar) : Ref<Sprite>(GraySprite::create(kStar));
         add(star, {.at = {37, 352 - kStarStep * i}, .scale = starScale, .color = tint(), .tag = i + 1});
     }
 }

@@ -30,39 +30,4 @@ int Service::BuyTeamOK(const ServiceMessage& reply) {
     return kApplied;
 }
 
-int Service::upCardOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
-int Service::sellCardOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
-int Service::composeCardOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
-int Service::getFragmentOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
-int Service::CopyCardOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
-int Service::CopyCardTimeOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
-int Service::ResetCopyTimeOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
 }  // namespace kvor
