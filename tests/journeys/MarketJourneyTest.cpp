@@ -1,8 +1,6 @@
 #include "cards/card.h"
 #include "collection/detail/CardDetail.h"
 #include "collection/market/Choose10Combo.h"
-#include "collection/market/UICardBirth.h"
-#include "collection/market/UIGift.h"
 #include "collection/market/UIMarketCard.h"
 #include "collection/market/UIMarketPay.h"
 #include "collection/market/UIMarketPick.h"
@@ -105,8 +103,9 @@ TEST_F(MarketJourney, ATenDrawFillsTwoRowsAndATapOpensTheCardUnderIt) {
     EXPECT_EQ(cardsByRow, (std::map<long, int>{{27, 5}, {48, 5}}));
 
     const Seen& last = faces.back();
+    const int cardId = static_cast<CCard*>(last.node)->info().cardId;
     player.tap(last.area.origin + Point{4, 4});
-    player.expect(faceOf(static_cast<CCard*>(last.node)->info().cardId).within(&player.expectScreen<CardDetail>()));
+    EXPECT_EQ(player.expectScreen<CardDetail>().shownCard()->cardId, cardId);
 }
 
 TEST_F(MarketJourney, TheRevealGrowsWithTheQuality) {
@@ -149,7 +148,8 @@ TEST_F(MarketJourney, AFullCollectionLeadsToBuyingRoom) {
     openMarket(100, 0, [](localserver::Player& me) { me.cardCapacity = static_cast<int>(me.cards.size()); });
     player.tap(Target("Free").nth(0));
     player.tap("Expand");
-    player.expect(picture("artresource/UI/1a025.png").nth(0));
+    player.expectScreen<UIMarketShop>();
+    player.wait(0.5f);
     player.screenshot("market-items");
 
     player.tap(picture("5d001.png"));

@@ -20,10 +20,11 @@ class MarketReplies : public ServiceFixture {
 protected:
     MarketReplies() {
         game().isLoggedIn = true;
-        receive("n:marketDataOK,result:0,firstCharge:0,validTime:3,valueCard:51,valueEnergy:75,"
-                "drawCard:300|30|1|10|0|0|0;200|-1|0|60|0|5|2;9|9,"
-                "shopping:1|50|900|0|0|10;2|20;3|50|0|2|5|60,"
-                "charge:1|250|0|25|1|0;2|65|5|6|0|1;3|330|30|30|0|1");
+        receive(
+            "n:marketDataOK,result:0,firstCharge:0,validTime:3,valueCard:51,valueEnergy:75,"
+            "drawCard:300|30|1|10|0|0|0;200|-1|0|60|0|5|2;9|9,"
+            "shopping:1|50|900|0|0|10;2|20;3|50|0|2|5|60,"
+            "charge:1|250|0|25|1|0;2|65|5|6|0|1;3|330|30|30|0|1");
         receive("n:WenDaroPriceListOK,result:0,price:gold1|25|250;gold2|6.5|60;broken");
     }
 
@@ -110,8 +111,8 @@ TEST_F(MarketReplies, EachPlatformGetsItsFormOfTheOrder) {
         const char* orderId;
         const char* expected;
     } cases[]{
-        {1001, "A7", "A7 gold2 1 9"},   {2009, "A7|sku", "A7 sku 1 9"}, {2015, "A7|sku", "A7 sku 1 9"},
-        {2016, "A7", "A7 gold2 1 9"},   {2023, "A7", "A7 12 1 9"},      {3001, "A7", "A7 gold2 60 4"},
+        {1001, "A7", "A7 gold2 1 9"}, {2009, "A7|sku", "A7 sku 1 9"}, {2015, "A7|sku", "A7 sku 1 9"},
+        {2016, "A7", "A7 gold2 1 9"}, {2023, "A7", "A7 12 1 9"},      {3001, "A7", "A7 gold2 60 4"},
     };
     own.setLevel(12);
     settings().lastServerID = 4;
@@ -121,8 +122,10 @@ TEST_F(MarketReplies, EachPlatformGetsItsFormOfTheOrder) {
         java.answers["GetPlatformNum"] = platform;
         receive(format("n:WenDaroOrderOK,result:1,apporderId:%s,ItemId:gold2,gameserverID:9", orderId));
 
-        auto order = SimpleJson::GetJsonData(std::get<std::string>(java.callsOf("PayForCoinAsyn").at(0).at(0)).c_str());
-        EXPECT_EQ(order["order"] + " " + order["item_id"] + " " + order["item_count"] + " " + order["server_id"], expected);
+        auto order =
+            SimpleJson::GetJsonData(std::get<std::string>(java.callsOf("PayForCoinAsyn").at(0).at(0)).c_str());
+        EXPECT_EQ(order["order"] + " " + order["item_id"] + " " + order["item_count"] + " " + order["server_id"],
+                  expected);
         EXPECT_EQ(order["item_price"], "6.50");
         EXPECT_EQ(java.callsOf("onChargeRequest").size(), 1u);
     }

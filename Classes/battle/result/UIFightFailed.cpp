@@ -74,7 +74,7 @@ void follow(Tip tip, menuControll& bar) {
         case Tip::Upgrade: openUpgrade(bar); break;
         case Tip::Team: bar.menuCardManageCallback(); break;
         case Tip::FirstRecharge:
-        case Tip::BigRecharge: showScreen(UIMarketPay::create(), {.z = ZOrder::Recharge}); break;
+        case Tip::BigRecharge: UIMarketPay::open(); break;
         case Tip::ActionBattles: bar.menuActionCallBack(); break;
         case Tip::Tactics: break;
     }

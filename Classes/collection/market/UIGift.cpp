@@ -23,6 +23,7 @@ constexpr int kLastRefusal = 20005;
 constexpr ButtonArt kButton{"1c009_1.png", "1c009_2.png"};
 constexpr Size kFrameSize{418, 266};
 constexpr Size kFieldSize{288, 80};
+constexpr Color kWarningOutline{255, 240, 225};
 constexpr float kFontSize = 20;
 constexpr float kCaptionSize = 25;
 
@@ -53,6 +54,7 @@ UIGift::UIGift() : ModalLayer(TouchPriority::Menu) {
     add(NineSlice::create("1a022.png", {}, kFieldSize), {.at = centre + Point{0, 120}});
     field_ = add(TextField::create(text(kPlaceholderText), kFontSize, kFieldSize), {.at = centre + Point{0, 123}});
     warning_ = add(Label::create("", kFontSize), {.at = centre + Point{0, 66}, .color = Colors::Red});
+    warning_->setOutline(kWarningOutline, 2);
 
     Menu* menu = addMenu(*this);
     menu->add(makeButton(kButton, {text(kRedeemText), kCaptionSize}, {this, &UIGift::redeem}),

@@ -169,10 +169,9 @@ Ref<TableCell> UIMarketCard::tableCellAtIndex(TableView& table, int index) {
 
 Ref<Node> UIMarketCard::_createButton(const TCardShop& row) {
     if (row.level > ownLevel()) {
-        auto label = Label::create(std::to_string(row.level) + text(kLevelNeededText), 24);
-        label->setColor(Colors::Red);
-        label->setMaxWidth(kCardStep - 10);
-        return label;
+        auto plate = Sprite::create("market_locked.png");
+        addCaption(*plate, {std::to_string(row.level) + text(kLevelNeededText), 24, Colors::Red});
+        return plate;
     }
     const auto button = makeStretchedButton(kBuyButton, kButtonSize, {this, [row] { onBtnBuy(row); }});
     const auto [price, currency] = shownPrice(row);

@@ -34,6 +34,7 @@ enum class Depth { Backdrop = -10, BarMiddle = 1, Frame = 2, Controls = 3 };
 constexpr Point kFirstTab{905, 585};
 constexpr float kTabStep = 100;
 constexpr float kBarDrop = 28;
+constexpr float kCountersLeft = 330;
 constexpr float kCounterSize = 24;
 constexpr float kIconGap = 10;
 constexpr float kCounterGap = 50;
@@ -100,8 +101,9 @@ void UIMarketDisplay::buildTabs() {
 
 void UIMarketDisplay::buildCounters() {
     const Placement front{.z = Depth::Controls};
-    const Node* goldIcon = add(Sprite::create(kGoldIcon),
-                               {.at = winSize().at(0.3f, 0.96f), .anchor = Anchor::Left, .z = Depth::Controls});
+    const Point start{game().edgeOffset + kCountersLeft, 0.96f * winSize().height};
+    const Node* goldIcon =
+        add(Sprite::create(kGoldIcon), {.at = start, .anchor = Anchor::Left, .z = Depth::Controls});
     goldLabel_ = addAfter(*goldIcon, Label::create("", kCounterSize), kIconGap, front);
     moneyIcon_ = addAfter(*goldLabel_, Sprite::create(kMoneyIcon), kCounterGap, front);
     moneyLabel_ = addAfter(*moneyIcon_, Label::create("", kCounterSize), kIconGap, front);

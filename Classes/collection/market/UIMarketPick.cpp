@@ -80,7 +80,7 @@ UIMarketPick::UIMarketPick(std::vector<TPickCard> cards)
         service().guide(true);
     }
     takeCards();
-    dim(kDimming)->setPositionX(-kShift);
+    buildBackdrop();
     buildButtons();
 }
 
@@ -107,6 +107,13 @@ void UIMarketPick::takeCards() {
             !BeginnersGuide::wasShown(GuideStep::NewCardFilterHint))
             data.hint8Pending = true;
     }
+}
+
+void UIMarketPick::buildBackdrop() {
+    Sprite* stage = add(Sprite::create("chouka_stage.png"), {.at = {-kShift, 0}, .anchor = Anchor::BottomLeft});
+    stage->setScaleX(winSize().width / stage->width());
+    stage->setScaleY(winSize().height / stage->height());
+    dim(kDimming)->setPositionX(-kShift);
 }
 
 void UIMarketPick::buildButtons() {

@@ -29,6 +29,7 @@ public:
 
 private:
     void takeCards();
+    void buildBackdrop();
     void buildButtons();
     void addAgainButton(bool combo, int captionText, Point at);
     void OnBtnAgain(bool combo, int price);
