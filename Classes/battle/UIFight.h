@@ -164,6 +164,7 @@ public:
     /// Moves the deferred steps of the current skill, in their order, to the recorded steps.
     static void sortAnimationArray();
 
+    bool ended = false;
     bool gaveUp = false;
     bool secondMoverAttacks = false;  ///< The pending turn is that of an even round.
     bool turnPending = true;

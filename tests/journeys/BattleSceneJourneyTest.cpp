@@ -1,3 +1,5 @@
+#include <random>
+
 #include "battle/GameController.h"
 #include "battle/UIFight.h"
 #include "battle/effects/LeaderTalk.h"
@@ -48,7 +50,7 @@ protected:
         return ids;
     }
 
-    /// A challenge, which the server need not know of. Returns when the hand lies ready.
+    /// An arena battle, which the server need not know of. Returns when the hand lies ready.
     void startBattle() {
         signIn([](localserver::Player& me) { me.level = 10; });
         seedDealer(1);
@@ -61,7 +63,6 @@ protected:
         userManager::getSingle()->init(he = "Rival");
         own.PrepareToPK(0, team(10002, {"armored", "jam", "fly", "treat", "enfeeble", "resurrection", "thorns", "wall",
                                         "summon", "missile"}));
-        game().battleKind = BattleKind::PlatformChallenge;
         awaitHand();
     }
 

@@ -83,7 +83,6 @@ UserInfo& BattleFixture::joinAs(std::size_t mover, const Teams& teams) {
 
 void BattleFixture::startAutomaticBattle(const Teams& teams) {
     joinAs(0, teams).PrepareToPK(0, teams[1]);
-    game().battleKind = BattleKind::PlatformChallenge;
     hud().autoFight = true;
 }
 
@@ -96,7 +95,7 @@ void BattleFixture::runFrame() {
 }
 
 bool BattleFixture::isOver() {
-    return battle().isPaused();
+    return battle().ended;
 }
 
 std::string BattleFixture::describe() {

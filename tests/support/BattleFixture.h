@@ -32,7 +32,7 @@ protected:
 
     /// Ends any running battle and signs in afresh as one of the two movers, who has the team.
     kvor::UserInfo& joinAs(std::size_t mover, const Teams& teams);
-    /// A battle that needs no server, in which both sides play by themselves.
+    /// An arena battle in which both sides play by themselves.
     void startAutomaticBattle(const Teams& teams);
 
     /// Runs frames until the condition holds or the battle is over, and fails the test if it is stuck.

@@ -40,7 +40,7 @@ void showResultWithoutRewards() {
 void UIFight::afterGameOver() {
     GlobalData& state = game();
     unscheduleUpdate();
-    updateStopped = true;
+    ended = updateStopped = true;
     pause();
     stopShaking();
     if (Node* root = findScreen(ScreenKey::Root))

@@ -24,10 +24,6 @@ std::string attackerOf(const UIFight::RoundMessage& message) {
     return valueOf(message, "attackName");
 }
 
-bool isOwnRound() {
-    return (game().getRound() % 2 == 1) == game().movesFirst;
-}
-
 }  // namespace
 
 void UIFight::OnIsOnline() {
@@ -41,7 +37,7 @@ void UIFight::awaitOpponent() {
 }
 
 void UIFight::ReadPVPInfo(const RoundMessage& message) {
-    if (!isNews(message))
+    if (ended || !isNews(message))
         return;
     GlobalData& state = game();
     const std::string attacker = attackerOf(message);
@@ -50,8 +46,8 @@ void UIFight::ReadPVPInfo(const RoundMessage& message) {
 
     // The own round comes back when the opponent has played it for us. It overrules our choice, but the
     // round before it must have ended here first.
-    const bool ownTurnIsOpen =
-        state.battleMode == BattleMode::PvpRound && isOwnRound() && !animationFlag && !localChoiceDue;
+    const bool ownTurnIsOpen = state.battleMode == BattleMode::PvpRound && !localChoiceDue &&
+                               numberOf(message, "roundNum") == state.getRound();
     if (attacker == me ? ownTurnIsOpen : state.battleMode == BattleMode::PvpWaiting)
         applyRound(message);
     else
@@ -92,7 +88,7 @@ void UIFight::applyRound(const RoundMessage& message) {
 }
 
 void UIFight::playHelpRound(int cardId) {
-    if (game().battleMode != BattleMode::PvpWaiting)
+    if (ended || game().battleMode != BattleMode::PvpWaiting)
         return;
     game().opponentOffline = true;
     startReceivedTurn(he, findPlayer(he)->unplayedCard(cardId));
@@ -126,7 +122,7 @@ void UIFight::withdrawUnresolvedTurn() {
 
 void UIFight::catchUp() {
     GlobalData& state = game();
-    if (state.lastVideoRound <= resolvedRound_) {
+    if (ended || state.lastVideoRound <= resolvedRound_) {
         state.lastVideoRound = -1;
         return;
     }

@@ -100,7 +100,8 @@ void UIFight::startOwnTurn() {
 
 void UIFight::openChoice() {
     // The round may have come from the server while the opening was still running.
-    if (!updateStopped && (turnPending || animationFlag || game().battleMode == BattleMode::PvpWaiting))
+    const bool turnTaken = turnPending || animationFlag || game().battleMode == BattleMode::PvpWaiting;
+    if (ended || (turnTaken && !updateStopped))
         return;
     if (const auto* hud = findScreen<UIFightDisplay>(); hud && (hud->autoFight || hud->quickEnd))
         playOwnCardAutomatically();

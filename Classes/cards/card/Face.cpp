@@ -82,7 +82,8 @@ void card::buildFace() {
         buildStatIcons(icons);
         buildStars(icons);
     }
-    setSkillImageForSmall();
+    if (!faceSprite->childByTag(FaceTag::SkillFrame))
+        setSkillImageForSmall();
     setScale(faceSprite->scale());
 }
 

@@ -7,11 +7,13 @@ namespace kvor {
 namespace {
 
 constexpr auto kCopyCountFont = "fonts/Num1.fnt";
+constexpr auto kStatFont = "Roboto Condensed Bold";
 constexpr float kStatSize = 80;
 constexpr float kStatY = 30;
 constexpr float kStatSqueeze = 0.9f;
 constexpr float kCountdownSize = 60;
 constexpr float kStateSize = 50;
+constexpr float kOutline = 5;
 constexpr float kStateSpacing = 50;
 
 enum class FaceZ { Stat = 2, Countdown = 3, State = 10, CopyCount = 100 };
@@ -44,6 +46,10 @@ void card::buildLabels() {
     hpLabel->setScaleX(kStatSqueeze);
     attackLabel->setScaleX(kStatSqueeze);
     countdownLabel = faceSprite->add(Label::create("", kCountdownSize), {.at = {284, 404}, .z = FaceZ::Countdown});
+    for (Label* stat : {hpLabel, attackLabel, countdownLabel}) {
+        stat->setFont(kStatFont);
+        stat->setOutline(Colors::Black, kOutline);
+    }
     // Filled at once, because a battle reads them back even from a card that has not been shown yet.
     showTableStats();
 }
@@ -153,8 +159,10 @@ void card::createLabelForState(SkillKey key, int value) {
     }
     const Size window = winSize();
     const Point outOfSight{window.width * window.width, window.height * window.height};
-    faceSprite->add(Label::create(caption, kStateSize),
-                    {.at = outOfSight, .color = Colors::Green, .z = FaceZ::State, .tag = stateLabelTag(key)});
+    Label* label =
+        faceSprite->add(Label::create(caption, kStateSize),
+                        {.at = outOfSight, .color = Colors::Green, .z = FaceZ::State, .tag = stateLabelTag(key)});
+    label->setOutline(Colors::Black, kOutline);
 }
 
 int card::getRetainSkillValueFromLabel(SkillKey key) const {

@@ -24,7 +24,8 @@ protected:
         startAutomaticBattle({randomTeam(kTrickySkills), randomTeam(kTrickySkills)});
         std::vector<std::string> history;
         runUntil([&] {
-            if (battle().turnPending && !battle().updateStopped) {
+            const bool turnIsNear = battle().cardArriving || (battle().turnPending && !battle().updateStopped);
+            if (turnIsNear && std::ssize(history) < game().getRound()) {
                 history.push_back(describe());
                 expectFacesToTellTheTruth();
             }
@@ -33,6 +34,7 @@ protected:
         });
         history.push_back(describe());
         EXPECT_EQ(game().runningAnimations, 0);
+        EXPECT_EQ(history.size(), game().getRound() + (animationFlag ? 1 : 0));
         return history;
     }
 
