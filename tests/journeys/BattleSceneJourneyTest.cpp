@@ -57,17 +57,18 @@ protected:
         srand48(1);
         UserInfo& own = *ownPlayer();
         own.currentTeam().clear();
-        for (const auto& id : team(10001, {"armored", "protect", "missile", "poison", "heal", "lead", "summon", "wall",
-                                           "strafe", "crush"}))
+        for (const auto& id : team(10001, {"armored", "protect", "missile", "poison", "heal", "lead", "summon",
+                                           "wall", "strafe", "crush"}))
             own.currentTeam().add(card::create(std::stoi(id), me));
         userManager::getSingle()->init(he = "Rival");
-        own.PrepareToPK(0, team(10002, {"armored", "jam", "fly", "treat", "enfeeble", "resurrection", "thorns", "wall",
-                                        "summon", "missile"}));
+        own.PrepareToPK(0, team(10002, {"armored", "jam", "fly", "treat", "enfeeble", "resurrection", "thorns",
+                                        "wall", "summon", "missile"}));
         awaitHand();
     }
 
     void awaitHand() {
-        player.waitUntil("the hand", [] { return hud().chooseBackground->isVisible(); }, kWholeBattle);
+        player.waitUntil(
+            "the hand", [] { return hud().chooseBackground->isVisible(); }, kWholeBattle);
         player.wait(0.6f);
     }
 
@@ -86,6 +87,7 @@ private:
 };
 
 TEST_F(BattleScene, ACardIsInspectedTakenBackAndPlayedByTouch) {
+    player.device.screen = kDesignSize;
     startBattle();
     const Ref<card> chosen = hand().front();
     Sprite& face = *chosen->faceSprite;
@@ -129,9 +131,11 @@ TEST_F(BattleScene, AWatchedBattleShowsItsShotsMissilesAndDeaths) {
     EXPECT_TRUE(game().guideMark & (1 << kArmourHintBit));
     player.expectGone(nodeOf<LeaderTalk>());
     photograph(nodeOf<MissileSprite>(), 0.2f, "battle-missile");
-    player.waitUntil("a crowded field", [] { return fieldOf(me).size() + fieldOf(he).size() >= 11; }, kWholeBattle);
+    player.waitUntil(
+        "a crowded field", [] { return fieldOf(me).size() + fieldOf(he).size() >= 11; }, kWholeBattle);
     photograph(animation("tankgunattack"), 0.3f, "battle-crowded");
     photograph(animation("death"), 0.17f, "battle-death");
+    photograph(animation("missile2"), 0.2f, "battle-leader-falls");
 }
 
 }  // namespace
