@@ -143,6 +143,12 @@ TEST_F(MarketReplies, AnOrderThatIsRefusedOrHasNoPriceStartsNoPayment) {
     EXPECT_TRUE(java.callsOf("PayForCoinAsyn").empty());
 }
 
+TEST_F(MarketReplies, RechargeNeverOpensBeneathThePopupThatLedToIt) {
+    const Weak<Layer> popup = runningScene().add(Layer::create(), {.z = ZOrder::ChoicePopup});
+    showRecharge();
+    EXPECT_FALSE(popup);
+}
+
 TEST_F(MarketReplies, AGuestIsOfferedToBindAndMayHaveTo) {
     WendaroServer::GetInstance()->m_isQuickAccount = true;
     SDKDelegate::getInstance()->platformKind = PlatformKind::kAccountServerWithBinding;

@@ -50,6 +50,16 @@ Ref<Node> makeAmountLine(const TCharge& item) {
     return line;
 }
 
+/// A quick buy may come from these. They would hide the dialog while its buttons took the touches.
+void closeCoveringPopups() {
+    UIMarketPick::closeIfOpen();
+    closeScreen(ScreenKey::ActionChoice);
+    for (Node* popup : std::vector(runningScene().children())) {
+        if (popup->zOrder() == static_cast<int>(ZOrder::ChoicePopup))
+            popup->removeFromParent();
+    }
+}
+
 int currentServerId() {
     for (const auto& [key, server] : game().serverList) {
         if (server->ip == game().gameServerHost)
@@ -65,8 +75,7 @@ Ref<UIMarketPay> UIMarketPay::create() {
 }
 
 void UIMarketPay::open() {
-    // A draw result would hide the dialog while its buttons took the touches.
-    UIMarketPick::closeIfOpen();
+    closeCoveringPopups();
     if (!findScreen<UIMarketPay>())
         showScreen(create(), {.z = ZOrder::Recharge});
 }
