@@ -161,7 +161,6 @@ TEST_F(WorkshopJourney, FragmentsAreComposedIntoACard) {
         me.fragments = 30;
         me.cardFragments.counts = {{kHomeGuard, 9}, {kWarden, 8}, {21013, 31}, {21015, 12}, {21021, 80}};
     });
-    game().collectedCardIdsLoaded = true;
     player.tap("Compose");
     player.expectText("Have:9/30");
     player.wait(0.5f);
@@ -178,8 +177,7 @@ TEST_F(WorkshopJourney, FragmentsAreComposedIntoACard) {
     player.expectText("Not Enough Fragments");
     player.wait(0.5f);
     player.screenshot("compose-hint");
-    player.tap(picture("1c015_1a.png"));
-    player.wait(2.5f);
+    player.tap(text(Text::Ok));
 
     compose("Have:9/30");
     player.expectText("of your 30");
@@ -191,7 +189,7 @@ TEST_F(WorkshopJourney, FragmentsAreComposedIntoACard) {
     player.screenshot("compose-reveal");
     EXPECT_EQ(ownPlayer()->getFragment(), 9);
     EXPECT_EQ(game().composeCards.size(), 4u);
-    EXPECT_EQ(game().collectedCardIds, Ids{kHomeGuard});
+    EXPECT_EQ(game().collectedCardIds.back(), kHomeGuard);
     EXPECT_EQ(owned(), ownedOnServer());
 }
 

@@ -73,7 +73,7 @@ bool TwoSlotPage::allowsDrags() const {
 void TwoSlotPage::playTransformation() {
     // A reply that was sent again after a reconnect may find a fresh page.
     if (!source_ || !preview_)
-        return endTransformation();
+        return EndAnimationCallback();
 
     setBusy(true);
     const auto play = [this](const char* name, Point slot, AnimationTag tag, int delayFrames) {
@@ -95,10 +95,10 @@ void TwoSlotPage::RemoveArmature(Armature* armature, MovementEventType event, co
         return;
     source_->setCardGray(true);
     preview_->setCardGray(false);
-    endTransformation();
+    EndAnimationCallback();
 }
 
-void TwoSlotPage::endTransformation() {
+void TwoSlotPage::EndAnimationCallback() {
     setBusy(false);
     onTransformed();
 }

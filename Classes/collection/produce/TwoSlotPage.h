@@ -39,7 +39,7 @@ private:
 
     card* showInSlot(int cardId, Point slot);
     void RemoveArmature(Armature* armature, MovementEventType event, const std::string& movement);
-    void endTransformation();
+    void EndAnimationCallback();
 };
 
 }  // namespace kvor

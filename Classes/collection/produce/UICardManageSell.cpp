@@ -64,9 +64,18 @@ CardList freeCards(const UserInfo& player) {
     return cards;
 }
 
-void chooseForSale(UserInfo& player, card& chosen) {
+void doCardMoveUserActive2cardToSell(UserInfo& player, card& chosen) {
     eraseCard(player.benchZone.cards, &chosen);
     player.cardToSell.add(&chosen);
+}
+
+bool doCardMoveCardToSell2UserActive(UserInfo& player, card& kept) {
+    if (!eraseCard(player.cardToSell.cards, &kept))
+        return false;
+    player.benchZone.add(&kept);
+    moveCardsToEnd(player.ownedCards.cards, kept.getCardID());
+    player.filteredOut.CardIsNeedScreening(&kept);
+    return true;
 }
 
 void sellChosenCards() {
@@ -154,19 +163,15 @@ void UICardManageSell::onDroppedOnArea(card& dropped, Point /*at*/) {
     const int id = dropped.getCardID();
     if (area_.size() >= kSlots && std::ranges::find(area_, id, &card::cardId) == area_.end())
         return showNotice(text(SaleText::AreaFull));
-    chooseForSale(*ownPlayer(), dropped);
+    doCardMoveUserActive2cardToSell(*ownPlayer(), dropped);
     moveCardsToEnd(ownPlayer()->ownedCards.cards, id);
     takenBack_.erase(id);
     refreshCardArray();
 }
 
 void UICardManageSell::onDroppedOnStrip(card& dropped) {
-    UserInfo& player = *ownPlayer();
-    if (!eraseCard(player.cardToSell.cards, &dropped))
+    if (!doCardMoveCardToSell2UserActive(*ownPlayer(), dropped))
         return;
-    player.benchZone.add(&dropped);
-    moveCardsToEnd(player.ownedCards.cards, dropped.getCardID());
-    player.filteredOut.CardIsNeedScreening(&dropped);
     takenBack_.insert(dropped.getCardID());
     refreshCardArray();
 }
@@ -195,7 +200,7 @@ void UICardManageSell::menuQuickAddCallBack() {
     for (const card* candidate : candidates) {
         for (card* copy : available) {
             if (copy->getCardID() == candidate->getCardID())
-                chooseForSale(*ownPlayer(), *copy);
+                doCardMoveUserActive2cardToSell(*ownPlayer(), *copy);
         }
     }
     refreshCardArray();

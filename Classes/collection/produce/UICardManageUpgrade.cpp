@@ -81,8 +81,7 @@ bool UICardManageUpgrade::init() {
                {this, &UICardManageUpgrade::menusureCallBack});
     buildPrices();
     buildStrip({.emptyText = text(UpgradeText::NothingToUpgrade), .dragsFromArea = false});
-    notifications().addObserver(Notification::ResourceLabelColor,
-                                {this, &UICardManageUpgrade::OnResourceLabelColor});
+    notifications().addObserver(Notification::ResourceLabelColor, {this, &UICardManageUpgrade::showPrices});
     ownPlayer()->currentTeam().Hide();
     refreshCardArray();
     BeginnersGuide::advance(GuideStep::UpgradeOpenTab, GuideStep::UpgradeChooseCard);
@@ -138,13 +137,6 @@ void UICardManageUpgrade::showPrices() {
     copyCostRow_->setVisible(copies < chosen_->getUpdateNeedCardNumber());
     copyCostLabel_->setText(std::to_string(chosen_->getCopyCost()));
     copyCostLabel_->setColor(affordabilityColor(player.getFragment(), chosen_->getCopyCost()));
-}
-
-void UICardManageUpgrade::OnResourceLabelColor() {
-    showPrices();
-    // The bar follows the fragments by itself, but not money that was bought from this page.
-    const int money = ownPlayer()->getMoney();
-    topBar_->ChangeMoney(money, money, 1);
 }
 
 void UICardManageUpgrade::menusureCallBack() {

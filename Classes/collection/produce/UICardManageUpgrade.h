@@ -34,7 +34,6 @@ private:
 
     void buildPrices();
     void showPrices();
-    void OnResourceLabelColor();
     void menusureCallBack();
     void requestUpgrade(const card& chosen, int copies);
 

@@ -1,7 +1,7 @@
 #include "collection/produce/UICopy.h"
 
 #include "cards/card.h"
-#include "collection/manage/UICardManageDisplay.h"
+#include "collection/market/Shortages.h"
 #include "collection/produce/WorkshopWidgets.h"
 #include "core/player/UserInfo.h"
 #include "core/widgets/CMessageBox.h"
@@ -43,14 +43,8 @@ void offerReset() {
 }
 
 void NoFragmentCakkback(MenuItem* pressed) {
-    auto* bar = findScreen<menuControll>();
-    if (!bar || !isButton(pressed, BoxButton::Second))
-        return;
-    bar->menuCardManageCallback();
-    if (auto* hub = findScreen<UICardManageDisplay>()) {
-        hub->produceTab = ProduceTab::Sale;
-        hub->menuProduceCallBack();
-    }
+    if (isButton(pressed, BoxButton::Second) && findScreen<menuControll>())
+        openSalePage();
 }
 
 void NoDiamondCallback() {
