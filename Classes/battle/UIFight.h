@@ -82,6 +82,8 @@ public:
 
     // The end (flow/BattleEnd.cpp).
 
+    /// Stops the battle where it stands.
+    void stopPlay();
     /// Stops the battle and reports its result.
     void afterGameOver();
     /// The way out of a result that the server refused: a mission is reported once more, as lost, and

@@ -160,6 +160,7 @@ TEST_F(BattleJourney, SpeedAndPanelPlaceAreKeptAndAutomaticPlayTakesOneCardAtATi
     player.dragBy(hud().YellowBox().centre(), {-200, 100});
     const Point place = hud().chooseBackground->position();
     EXPECT_NEAR(place.y, 220, 5);
+    player.expectGone(text(20207));
     player.press(picture("1c016_4.png").nearest(Point{winSize().width, 0}));
     player.expectText("Your deck: 8");
     player.screenshot("battle-deck-tip");
@@ -230,8 +231,42 @@ TEST_F(BattleJourney, EveryChapterHasItsOwnBattlefield) {
             playCard(player);
         player.wait(1.5f);
         player.screenshot(format("battlefield-%d", area.GrowId));
-        UIFightEnd::create()->Quit();
+        game().battleWon = findScreen<UIFight>()->gaveUp = true;
+        findScreen<UIFight>()->afterGameOver();
     }
+}
+
+TEST_F(BattleJourney, TheResultShowsTheLinesOfItsKindOfBattle) {
+    signIn();
+    ownPlayer()->rankLevel = 1;
+    ownPlayer()->winStreak = 4;
+    const struct {
+        const char* name;
+        BattleKind kind;
+        bool won;
+        BattleRewards rewards;
+        int line;
+    } cases[]{
+        {"arena-won", BattleKind::Arena, true, {.exp = 5, .money = 300, .honour = 12, .stars = -1}, 30078},
+        {"arena-lost", BattleKind::Arena, false, {.money = -1, .stars = -1}, 30079},
+        {"two-stars",
+         BattleKind::Campaign,
+         true,
+         {.exp = 10, .money = 600, .stars = 2, .cards = {"99999"}, .fragmentCards = {"21021$3", "2"}},
+         31111},
+    };
+    game().currentMission = 1;
+    const std::size_t owned = ownPlayer()->ownedCards.cards.size();
+    for (const auto& each : cases) {
+        game().battleKind = each.kind;
+        game().battleWon = each.won;
+        UIFightEnd::show(each.rewards);
+        awaitResult(player);
+        player.expectText(text(each.line));
+        player.screenshot(std::string("result-") + each.name);
+        closeScreen<UIFightEnd>();
+    }
+    EXPECT_EQ(ownPlayer()->ownedCards.cards.size(), owned);
 }
 
 TEST(ResultAdvice, PicturesStandWhereTheirNamesStood) {

@@ -5,6 +5,7 @@
 #include "battle/result/UIFightEnd.h"
 #include "cards/card.h"
 #include "core/player/UserInfo.h"
+#include "core/widgets/CMessageBox.h"
 #include "tests/support/Lobby.h"
 #include "tests/support/Player.h"
 
@@ -36,6 +37,8 @@ void startMission(Player& player, const std::string& missionName) {
     goTo(player, BarButton::Campaign);
     player.wait(kPageSlide);
     player.tap(picture("1e006_1.png").nearest(missionName));
+    if (auto* teamAdvice = findInSight<CMessageBox>())
+        player.tap(Target(text(Text::Cancel)).within(teamAdvice));
     player.expectScreen<UIFightDisplay>();
 }
 

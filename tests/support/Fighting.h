@@ -14,7 +14,7 @@ class Player;
 /// A seed: a team that wins any early battle, whichever cards it plays first.
 void giveStrongTeam(localserver::Player& me);
 
-/// Opens the campaign and starts a mission that is in view there.
+/// Opens the campaign and starts a mission that is in view there, whatever is said about the team.
 void startMission(Player& player, const std::string& missionName);
 
 /// Waits until the hand can be played from, which answers true, or until the result is shown.

@@ -29,15 +29,9 @@ void reportToAnalytics(const std::string& name) {
         TalkingDataManager::shared()->onFailded(name, FailureCause::kBattleLost);
 }
 
-void showResultWithoutRewards() {
-    const auto result = UIFightEnd::create();
-    result->InitData({});
-    showScreen(result, {.z = ZOrder::BattleResult, .tag = Tag::BattleResult});
-}
-
 }  // namespace
 
-void UIFight::afterGameOver() {
+void UIFight::stopPlay() {
     GlobalData& state = game();
     unscheduleUpdate();
     ended = updateStopped = true;
@@ -56,7 +50,10 @@ void UIFight::afterGameOver() {
     director().setTimeScale(1);
     if (state.battleKind == BattleKind::Campaign)
         state.shownGuideStep = GlobalData::kNoGuideStep;
+}
 
+void UIFight::afterGameOver() {
+    stopPlay();
     if (gaveUp)
         UIFightEnd::create()->Quit();
     else
@@ -78,7 +75,7 @@ void UIFight::reportResult() {
             reportToAnalytics(actionBattleName(state.actionBattleId));
             break;
         case BattleKind::RealTimePvp: service().PVPResult(state.battleWon); break;
-        case BattleKind::PlatformChallenge: return showResultWithoutRewards();
+        case BattleKind::PlatformChallenge: return UIFightEnd::show({});
         case BattleKind::None: return;
     }
     UIWaitingWindow::CreateWaitingWindow();

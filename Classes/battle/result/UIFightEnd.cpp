@@ -51,6 +51,7 @@ bool UIFightEnd::init() {
     GlobalData::LoadResources(eResources::BattleResult);
     // The server may end a match that is still being played here.
     if (auto* battle = findScreen<UIFight>()) {
+        battle->stopPlay();
         battle->stopIdleHint();
     }
     settings().saveData();
