@@ -13,7 +13,7 @@ constexpr Point kCloseInset{8, 2};
 
 }  // namespace
 
-SweepPanel::SweepPanel(Size size, Point centre) : ModalLayer(TouchPriority::PopupMenu) {
+SweepPanel::SweepPanel(Size size, Point centre, Ordinal touchPriority) : ModalLayer(touchPriority) {
     GlobalData::LoadResources(eResources::Sweep);
     dim(kDimming);
     panel = add(Layer::create());

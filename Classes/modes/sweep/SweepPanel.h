@@ -7,7 +7,7 @@ namespace kvor {
 /// Base of the sweep's popups: a plate with a close button that bounces in over the darkened screen.
 class SweepPanel : public ModalLayer {
 protected:
-    SweepPanel(Size size, Point centre);
+    SweepPanel(Size size, Point centre, Ordinal touchPriority);
 
     /// Removes the popup and frees its pictures.
     void OnClose();

@@ -8,6 +8,9 @@
 namespace kvor {
 namespace {
 
+/// No more urgent than the card details that open above the list, or they could not be closed.
+constexpr auto kTouchPriority = TouchPriority::Popup;
+
 constexpr Size kPlateSize{825, 520};
 constexpr Size kRowSize{kPlateSize.width - 120, 137};
 constexpr int kRowsInView = 3;
@@ -26,7 +29,7 @@ Ref<UISweep> UISweep::create(std::vector<TSweepInfo> runs, const LevelChange& le
 }
 
 UISweep::UISweep(std::vector<TSweepInfo> runs, const LevelChange& levelPairs)
-    : SweepPanel(kPlateSize, winSize().at(0.5f, 0.55f)),
+    : SweepPanel(kPlateSize, winSize().at(0.5f, 0.55f), kTouchPriority),
       runs_(std::move(runs)),
       levelPairs_(levelPairs),
       remainingRuns_(static_cast<int>(runs_.size())) {
