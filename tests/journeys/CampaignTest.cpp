@@ -214,7 +214,8 @@ TEST_F(CampaignJourney, FiveSweepsAreRevealedAndPaidAndAResetRestoresTheAttempts
     player.screenshot("campaign-reset");
     player.tap(text(Text::Ok));
     player.expectText(text(31113));
-    player.expectGone(picture(kReset));
+    player.wait(kSlideIn);
+    EXPECT_FALSE(player.sees(picture(kReset)));
     EXPECT_EQ(ownPlayer()->getGold(), saved.gold - 20);
 }
 
