@@ -1,3 +1,5 @@
+#include "cards/Skill.h"
+#include "cards/card.h"
 #include "collection/detail/CardDetail.h"
 #include "collection/produce/CardFragment.h"
 #include "core/player/UserInfo.h"
@@ -5,6 +7,7 @@
 #include "modes/action/ActionSelect.h"
 #include "modes/action/UIAction.h"
 #include "modes/league/UIPvpContentLayer.h"
+#include "tests/support/Fighting.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Lobby.h"
 
@@ -19,7 +22,14 @@ using Saved = localserver::Player;
 const auto kFight = "1e006_1.png";
 const auto kReset = "1e006_3a.png";
 const auto kNormal = "1e010_3a.png";
+const auto kHard = "1e010_3b.png";
 const auto kElite = "1e010_3c.png";
+
+bool hasEnvironmentSkill(const CardList& cards) {
+    return std::ranges::any_of(cards, [](const card* each) {
+        return std::ranges::any_of(each->skills, [](const Skill* skill) { return skill->environmentSkill; });
+    });
+}
 
 class ActionJourney : public support::Journey {
 protected:
@@ -73,6 +83,33 @@ TEST_F(ActionJourney, ThePopupIgnoresALockedBattleAndRefusesAFullCollection) {
     EXPECT_TRUE(findScreen(ScreenKey::Sale));
     EXPECT_FALSE(player.sees(nodeOf<ActionSelect>()));
     EXPECT_EQ(game().returnPage, eUIController::ActionBattles);
+}
+
+TEST_F(ActionJourney, ABattleIsPaidAndItsEnvironmentIsGoneInTheNextMission) {
+    openActions(support::giveStrongTeam);
+    const int money = ownPlayer()->getMoney();
+    player.tap(picture(kFight).nth(0));
+    player.tap(picture(kHard));
+    support::awaitChoice(player);
+    EXPECT_EQ(game().battleEnvironment, Environment::Unite);
+    EXPECT_TRUE(hasEnvironmentSkill(ownPlayer()->deckZone.getAllCard()));
+    support::playCard(player);
+    support::awaitChoice(player);
+    player.screenshot("action-battle");
+    support::decideBattle(player, true);
+    support::leaveResult(player);
+
+    player.expectText("Left today: 2/3");
+    const Saved saved = server.player(kName);
+    EXPECT_EQ(ownPlayer()->getMoney(), money + 22000);
+    EXPECT_EQ(ownPlayer()->exp, saved.exp);
+    EXPECT_EQ(ownPlayer()->getEnergy(), saved.energy);
+
+    support::startMission(player, "The Mill Road");
+    support::awaitChoice(player);
+    EXPECT_EQ(game().battleEnvironment, Environment::None);
+    EXPECT_FALSE(hasEnvironmentSkill(ownPlayer()->currentTeam().getAllCard()));
+    EXPECT_FALSE(hasEnvironmentSkill(ownPlayer()->deckZone.getAllCard()));
 }
 
 TEST_F(ActionJourney, TheBarLeadsBackFromTheLeagueAndItsShop) {

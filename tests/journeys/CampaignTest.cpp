@@ -6,6 +6,7 @@
 #include "modes/campaign/UIDNF.h"
 #include "modes/sweep/UISweep.h"
 #include "modes/sweep/UISweepSelect.h"
+#include "tests/support/Fighting.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Lobby.h"
 
@@ -66,12 +67,20 @@ TEST_F(CampaignJourney, TheNewestMissionLiesUnderTheTutorialsHoleAndShowsItsDrop
     player.expectScreen<CardDetail>();
 }
 
-TEST_F(CampaignJourney, AChaptersRewardIsClaimedOnceAndLeadsToTheNextChapter) {
+TEST_F(CampaignJourney, ThreeStarsEverywhereEarnTheChaptersRewardWhichLeadsToTheNextChapter) {
     openCampaign([](Saved& me) {
-        me.level = 3;
-        winMissions(me, 6);
+        me.level = 8;
+        winMissions(me, 5);
+        support::giveStrongTeam(me);
     });
-    player.tap("Border Fields");
+    game().newCardsUnseen = false;
+    player.screenshot("campaign-reward-not-earned");
+    player.tap(picture(kClaim));
+    player.tap(buttonOf("Dravik's Vanguard", kFight));
+    EXPECT_TRUE(server.player(kName).campaign.rewardedAreas.empty());
+    support::finishQuickly(player);
+    support::leaveResult(player);
+    player.expectText("Blackwood");
     player.wait(kSlideIn);
     player.screenshot("campaign-reward");
     const int gold = ownPlayer()->getGold();
@@ -88,14 +97,6 @@ TEST_F(CampaignJourney, AChaptersRewardIsClaimedOnceAndLeadsToTheNextChapter) {
     player.wait(kSlideIn);
     player.screenshot("campaign-reward-claimed");
     EXPECT_EQ(ownPlayer()->getGold(), gold + 50);
-}
-
-TEST_F(CampaignJourney, TheRewardIsListedWithTheLastMissionButCannotBeClaimedYet) {
-    openCampaign([](Saved& me) { winMissions(me, 5); });
-    player.screenshot("campaign-reward-not-earned");
-    player.tap(picture(kClaim));
-    player.wait(1);
-    EXPECT_TRUE(server.player(kName).campaign.rewardedAreas.empty());
 }
 
 TEST_F(CampaignJourney, ALongChapterStripScrollsAndADragChoosesNothing) {
