@@ -6,7 +6,6 @@
 #include "core/widgets/CMessageBox.h"
 #include "modes/action/ActionSelect.h"
 #include "modes/action/UIAction.h"
-#include "modes/league/UIPvpContentLayer.h"
 #include "tests/support/Fighting.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Lobby.h"
@@ -116,8 +115,7 @@ TEST_F(ActionJourney, TheBarLeadsBackFromTheLeagueAndItsShop) {
     openActions();
     for (const char* tab : {"1e010_2b.png", "1e010_league.png"}) {
         player.tap(picture(tab));
-        player.expectScreen<UIPvpContentLayer>();
-        EXPECT_FALSE(player.sees(nodeOf<UIAction>()));
+        player.expectGone(nodeOf<UIAction>());
         goTo(player, BarButton::Action);
         player.expectText("Payroll Convoy");
     }

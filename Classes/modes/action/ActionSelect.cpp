@@ -71,11 +71,12 @@ void ActionSelect::initSelectMenu() {
 void ActionSelect::addBattle(const XmlBattle& battle, const char* picture, Point at) {
     MenuItem* button = menu_->add(makeSinkingButton(picture, kButtonDrop, OnFight), {.at = at, .tag = battle.ID});
     const Point tipAt = at - Point{0, button->height() / 2 + 10};
-    Node* tip = content_->add(NineSlice::create("artresource/UI/Tips2.png", {}, kTipSize), {.at = tipAt});
+    Node* tip = content_->add(NineSlice::create(kPlatePicture, {}, kTipSize), {.at = tipAt});
 
     if (isLocked(battle)) {
         greyOut(*button);
-        addCaption(*tip, {std::to_string(battle.Level) + text(kLevelSuffix), 21, Colors::Red, {0, 2}});
+        addCaption(*tip, {std::to_string(battle.Level) + text(kLevelSuffix), 21, Colors::Red, {0, 2}})
+->setMaxWidth(kTipSize.width - 6);
         return;
     }
     const Color color = ownPlayer()->getEnergy() < battle.Energy ? Colors::Red : Colors::Green;

@@ -101,7 +101,10 @@ void UIAction::menuStandardCallback(MenuItem* tab) {
             leaveForLeague();
             showScreen(UIPvpContentLayer::create())->pushLayer(ePvpShop);
             break;
-        case Tab::League: service().pvpMainInfo(); break;
+        case Tab::League:
+ leaveForLeague();
+ service().pvpMainInfo();
+ break;
     }
 }
 

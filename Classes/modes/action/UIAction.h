@@ -21,8 +21,6 @@ public:
     /// Builds the tabs and the list.
     void initActionCallback();
     void ResetOK();
-    /// Makes way for the league's pages, from which the bottom bar leads back here.
-    void leaveForLeague();
 
     /// Battles that may still be fought today.
     static int battlesLeft(const TAction& group);
@@ -39,6 +37,8 @@ private:
 
     void buildTabs();
     void menuStandardCallback(MenuItem* tab);
+    /// Makes way for the league's pages, from which the bottom bar leads back here.
+    static void leaveForLeague();
     void reloadList();
     void releaseRow();
 

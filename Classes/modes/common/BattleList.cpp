@@ -18,6 +18,7 @@ constexpr int kCornerZ = 10;
 
 constexpr Point kDescriptionAt{30, 130};
 constexpr float kDescriptionSize = 22;
+constexpr Size kDescriptionMargin{20, 24};
 constexpr float kDropScale = 0.4f;
 
 constexpr float kSlideStagger = 0.08f;
@@ -74,8 +75,9 @@ void addResourceCorner(Node& page, Ordinal tag) {
 
 Ref<Label> makeDescription(const std::string& markup, float width) {
     auto label = Label::create(GlobalData::ReplaceString(markup, "<br>", "\n"), kDescriptionSize,
-                               {.size = {width, 0}, .align = Align::Left});
-    label->setOutline(Colors::Black, 2);
+                               {.size = {width - kDescriptionMargin.width, 0}, .align = Align::Left});
+    const Size plate{label->width() + kDescriptionMargin.width, label->height() + kDescriptionMargin.height};
+    label->add(NineSlice::create(kPlatePicture, {}, plate), {.at = label->contentSize().centre(), .z = -1});
     label->setAnchor(Anchor::TopLeft);
     label->setPosition(kDescriptionAt);
     return label;

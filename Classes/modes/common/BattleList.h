@@ -22,6 +22,7 @@ inline constexpr float kRowNoteSize = 20;
 /// Where a finger on a row means its button.
 inline constexpr Rect kRowPressArea{700, 0, 905, 140};
 
+inline constexpr auto kPlatePicture = "artresource/UI/Tips2.png";
 inline constexpr auto kPageHeaderPicture = "1e003.png";
 inline constexpr ButtonArt kFightButton{"1e006_1.png", "1e006_2.png"};
 inline constexpr ButtonArt kResetButton{"1e006_3a.png", "1e006_3b.png"};
@@ -44,7 +45,7 @@ void unloadScenery(const Armature& scenery);
 /// Puts the resource counters in the top right corner of the design area.
 void addResourceCorner(Node& page, Ordinal tag);
 
-/// The text of a list's first row, in which "<br>" breaks the line, placed for that row.
+/// The text of a list's first row, in which "<br>" breaks the line, on a plate and placed for that row.
 Ref<Label> makeDescription(const std::string& markup, float width);
 /// Adds the green caption that stands before a drop.
 void addDropCaption(Node& parent);
