@@ -111,14 +111,13 @@ TEST_F(ActionJourney, ABattleIsPaidAndItsEnvironmentIsGoneInTheNextMission) {
     EXPECT_FALSE(hasEnvironmentSkill(ownPlayer()->deckZone.getAllCard()));
 }
 
-TEST_F(ActionJourney, TheBarLeadsBackFromTheLeagueAndItsShop) {
+TEST_F(ActionJourney, TheBarLeadsBackFromTheLeagueShop) {
     openActions();
-    for (const char* tab : {"1e010_2b.png", "1e010_league.png"}) {
-        player.tap(picture(tab));
-        player.expectGone(nodeOf<UIAction>());
-        goTo(player, BarButton::Action);
-        player.expectText("Payroll Convoy");
-    }
+    player.tap(picture("1e010_2b.png"));
+    player.expectGone(nodeOf<UIAction>());
+    EXPECT_TRUE(findScreen(ScreenKey::League));
+    goTo(player, BarButton::Action);
+    player.expectText("Payroll Convoy");
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void ActionSelect::addBattle(const XmlBattle& battle, const char* picture, Point
     if (isLocked(battle)) {
         greyOut(*button);
         addCaption(*tip, {std::to_string(battle.Level) + text(kLevelSuffix), 21, Colors::Red, {0, 2}})
-->setMaxWidth(kTipSize.width - 6);
+            ->setMaxWidth(kTipSize.width - 6);
         return;
     }
     const Color color = ownPlayer()->getEnergy() < battle.Energy ? Colors::Red : Colors::Green;

@@ -102,9 +102,9 @@ void UIAction::menuStandardCallback(MenuItem* tab) {
             showScreen(UIPvpContentLayer::create())->pushLayer(ePvpShop);
             break;
         case Tab::League:
- leaveForLeague();
- service().pvpMainInfo();
- break;
+            leaveForLeague();
+            service().pvpMainInfo();
+            break;
     }
 }
 

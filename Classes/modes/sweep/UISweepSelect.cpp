@@ -31,7 +31,9 @@ Ref<UISweepSelect> UISweepSelect::create(int attemptsLeft, int missionId, int ce
 }
 
 UISweepSelect::UISweepSelect(int attemptsLeft, int missionId, int cellIndex)
-    : SweepPanel(kPlateSize, winSize().centre(), TouchPriority::PopupMenu), missionId_(missionId), cellIndex_(cellIndex) {
+    : SweepPanel(kPlateSize, winSize().centre(), TouchPriority::PopupMenu),
+      missionId_(missionId),
+      cellIndex_(cellIndex) {
     plate->add(Label::create(text(kTitleText), 35), {.at = {kPlateSize.width / 2, 210}, .color = kTitleColor});
     const int most = std::min(attemptsLeft, kMostSweeps);
     addChoice(1, text(kFightOnceText), kFightX);
