@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "cards/CardStars.h"
 #include "cards/card.h"
 #include "core/player/UserInfo.h"
 
 namespace kvor {
 namespace {
-
-constexpr int kRareQuality = 3;
 
 bool hasRow(CardType type) {
     return type >= CardType::Leader && type <= CardType::Tactic;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/CardStars.h"
 #include "cards/LayoutPoints.h"
 #include "cards/card.h"
 
@@ -12,7 +13,6 @@ constexpr float kStripScale = 0.37f;
 constexpr float kStripY = 200;
 constexpr float kCardSpacing = 130.4f;
 constexpr int kStripZ = 10;
-constexpr int kRareQuality = 3;
 
 }  // namespace
 

@@ -2,6 +2,9 @@
 
 namespace kvor {
 
+/// From this many stars on, a card counts as rare.
+inline constexpr int kRareQuality = 3;
+
 /// The values of a card's `Set` that mark it as the result of an upgrade.
 namespace UpgradeSet {
 enum : int { First = 20, Second = 40, Third = 60 };

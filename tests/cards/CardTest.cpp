@@ -1,5 +1,7 @@
 #include "battle/steps/FightAdvance.h"
 #include "cards/card.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/Texture.h"
 #include "tests/support/GameFixture.h"
 
 namespace kvor {
@@ -54,6 +56,8 @@ TEST_F(Cards, ASkillIsDescribedByMomentNameAndAim) {
     EXPECT_EQ(describe("id='heal' attacked='2' o='9'"), "Mend");
     EXPECT_EQ(describe("id='heal' n='3' all='2' o='2' died='1' injured='1'"),
               "[" + text(20002) + text(20004) + "]Mend3(" + text(20008) + text(20010) + ")");
+    EXPECT_EQ(describe("id='heal' o='2'"), "Mend(Vorsk)");
+    EXPECT_EQ(describe("id='summon' n='29903'"), "Summon Deck Fighter");
 }
 
 TEST_F(Cards, ASkillRecordsAStepForEachAnimation) {
@@ -125,6 +129,14 @@ TEST_F(Cards, SmallFacesKeepStarsAndSkillsReadable) {
     EXPECT_FLOAT_EQ(skills.scale(), 1);
 }
 
+TEST_F(Cards, AHiddenFaceGivesUpItsPicture) {
+    const auto shown = cardOfKind(CardKind::Unit);
+    const Weak<engine::Texture> texture = engine::findPicture(shown->image).texture.get();
+    shown->setCardVisible(false);
+    advance(0.1f);
+    EXPECT_FALSE(texture);
+}
+
 TEST_F(Cards, StateLabelsLineUpAndLeaveThePictureAlone) {
     const auto shown = cardOfKind(CardKind::Unit);
     const Sprite& face = *shown->faceSprite;
@@ -154,7 +166,11 @@ TEST_F(Cards, ACardForgetsItsBattle) {
     EXPECT_EQ(veteran->shownCountdown(), 3);
     EXPECT_EQ(veteran->attackLabel->color(), Colors::Red);
 
+    veteran->setCountdownLabel(-3);
+    veteran->setOpacity255(0);
     veteran->clearState();
+    EXPECT_TRUE(veteran->countdownLabel->isVisible());
+    EXPECT_EQ(veteran->hpLabel->opacity(), 255);
     EXPECT_TRUE(veteran->isAlive() && veteran->effects.empty());
     EXPECT_EQ(std::tuple(veteran->shownAttack(), veteran->shownHP(), veteran->shownCountdown()),
               std::tuple(5, 10, 2));

@@ -7,6 +7,7 @@ namespace {
 using support::Journey;
 
 constexpr int kQualities = 5;
+constexpr int kCarrier = 26017;
 constexpr int kAboveEveryScreen = 10000;
 
 card& addFace(Node& table, const xmlCard& record, Point place, float scale) {
@@ -39,6 +40,11 @@ TEST_F(Journey, CardFacesOfEveryKindCountryAndQuality) {
     addFace(table, richest, {790, 400}, 1).setSkillImageForLarge();
     addFace(table, richest, {710, 90}, 0.37f).setCardNumber(12);
     addFace(table, richest, {850, 90}, 0.37f).setCardGray(true);
+    card& afflicted = addFace(table, richest, {1040, 90}, 0.33f);
+    afflicted.createLabelForState(SkillKey::Stun, 0);
+    afflicted.createLabelForState(SkillKey::Poison, 3);
+    afflicted.setLabelPositon();
+    addFace(table, *game().cardTable.find(kCarrier), {1043, 400}, 0.55f).setSkillImageForLarge();
     player.screenshot("card-faces");
 }
 

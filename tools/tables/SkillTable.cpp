@@ -65,9 +65,8 @@ void useEffects(Compilation& compilation, const Row& row) {
 void addSkill(XmlWriter& xml, const Row& row) {
     const auto lasts = row.list("lasts", " ");
     // The game puts the value right after the name, and the description right after "When played,".
-    const auto name = row["name"] + (row["name"].ends_with('#') ? "" : " ");
     xml.add("Skill", {{"ID", row["key"]},
-                      {"Name", name},
+                      {"Name", row["name"] + " "},
                       {"Des", " " + row["description"]},
                       {"AllDes", row["type"] == "active" ? " Affects all of them at once." : ""},
                       {"Icon", row["key"]},
@@ -86,7 +85,7 @@ void addSkill(XmlWriter& xml, const Row& row) {
 }
 
 void addPictures(std::vector<SourceLine>& pictures, const Row& row) {
-    const auto caption = pieces(row["name"], "#").front();
+    const auto& caption = row["name"];
     pictures.push_back({row.where(), "artresource/Icon/a/" + row["key"] + ".png 35x35 skill_icon " + row["icon"]});
     pictures.push_back(
         {row.where(), "skill_" + row["key"] + ".png 112x100 skill_sign " + row["icon"] + " \"" + caption + "\""});

@@ -1,4 +1,5 @@
 #include "battle/result/UIFightEnd.h"
+#include "cards/CardStars.h"
 #include "cards/card.h"
 #include "collection/produce/CardFragment.h"
 #include "core/player/UserInfo.h"
@@ -61,7 +62,6 @@ constexpr int kLastSafeRank = 3;
 
 constexpr float kPrizeScale = 0.37f;
 constexpr float kPrizeSpacing = 140;
-constexpr int kRareQuality = 3;
 constexpr std::size_t kCardIdDigits = 5;
 
 float centreX() {

@@ -2,6 +2,7 @@
 
 #include "cards/CardStars.h"
 #include "cards/card.h"
+#include "engine/render/Pictures.h"
 
 namespace kvor {
 namespace {
@@ -16,7 +17,12 @@ constexpr auto kStar = "2b006b.png";
 
 constexpr int kIconsZ = 1;
 constexpr float kStatIconScale = 1.5f;
-constexpr float kStatLabelY = 30;
+constexpr Point kAttackIconAt{31, 28};
+constexpr Point kHpIconAt{card::faceWidth - 25, 32};
+constexpr Point kCountdownIconAt{card::faceWidth - 37, card::faceHeight - 36};
+constexpr Point kKindIconAt{46, card::faceHeight - 36};
+constexpr float kAttackLabelGap = 10;
+constexpr Point kFirstStarAt{35, card::faceHeight - 87};
 constexpr float kStarSpacing = 31;
 /// Stars look at least and at most this large, whatever the card's scale.
 constexpr float kSmallestStars = 0.35f;
@@ -29,8 +35,13 @@ constexpr float kSkillsBottom = 71;
 constexpr float kSkillIconSpacing = 35;
 constexpr float kSkillRowSpacing = 38;
 constexpr float kNarrowestSkillFrame = 98;
+constexpr float kSkillIconsPadding = 20;
+constexpr float kSkillRowPadding = 60;
+constexpr float kSkillTextIndent = 16;
+constexpr float kWidestSkillText = card::faceWidth - kSkillsRightMargin - kSkillRowPadding;
 constexpr float kSkillTextSize = 24;
 constexpr float kLargeStatSize = 60;
+constexpr float kLargeStatStretch = 1.2f;
 
 constexpr int kFadeAction = 1000;
 constexpr Color kGreyedOut{100, 100, 100};
@@ -88,33 +99,32 @@ void card::buildFace() {
 }
 
 void card::buildStatIcons(Node& icons) {
-    const Size face = faceSprite->contentSize();
-    const Sprite* attackIcon = icons.add(Sprite::create(kAttackIcon),
-                                         {.at = {31, 28}, .scale = kStatIconScale, .tag = FaceTag::AttackIcon});
-    const Sprite* hpIcon = icons.add(
-        Sprite::create(kHpIcon), {.at = {face.width - 25, 32}, .scale = kStatIconScale, .tag = FaceTag::HpIcon});
-    icons.add(Sprite::create(kCountdownIcon),
-              {.at = {face.width - 37, face.height - 36}, .tag = FaceTag::CountdownIcon});
+    const Sprite* attackIcon = icons.add(
+        Sprite::create(kAttackIcon), {.at = kAttackIconAt, .scale = kStatIconScale, .tag = FaceTag::AttackIcon});
+    icons.add(Sprite::create(kHpIcon), {.at = kHpIconAt, .scale = kStatIconScale, .tag = FaceTag::HpIcon});
+    icons.add(Sprite::create(kCountdownIcon), {.at = kCountdownIconAt, .tag = FaceTag::CountdownIcon});
     icons.add(Sprite::create(isUnit() ? attackType + ".png" : format("2b001_%d.png", getCardType())),
-              {.at = {46, face.height - 36}, .tag = FaceTag::KindIcon});
+              {.at = kKindIconAt, .tag = FaceTag::KindIcon});
     if (isLeader() || cardType == CardType::Tactic)
         hideIcon(FaceTag::CountdownIcon);
 
-    hpLabel->setPosition({hpIcon->position().x - 27, kStatLabelY});
-    attackLabel->setPosition({attackIcon->position().x + attackIcon->width() / 2 + 10, kStatLabelY});
+    attackLabel->setPositionX(kAttackIconAt.x + attackIcon->width() / 2 + kAttackLabelGap);
 }
 
 void card::buildStars(Node& icons) {
     const int gained = quality - starsToGain(quality, set, updateCardId);
     for (int star = 0; star < quality; ++star) {
         icons.add(Sprite::create(star < gained ? kStar : kStarToGain),
-                  {.at = {35, faceSprite->height() - 87 - kStarSpacing * star}, .tag = FaceTag::Star});
+                  {.at = kFirstStarAt - Point{0, kStarSpacing * star}, .tag = FaceTag::Star});
     }
 }
 
 void card::tearDownFace() {
     faceSprite->removeChildByTag(FaceTag::Icons);
-    faceSprite->removeChildByTag(FaceTag::Picture);
+    if (Node* picture = faceSprite->childByTag(FaceTag::Picture)) {
+        picture->removeFromParent();
+        uncachePicture(image);
+    }
     removeSkillImages();
 }
 
@@ -165,7 +175,7 @@ void card::setSkillImageForSmall() {
     float placesFromRight = count;
     for (const Skill* skill : shown) {
         const auto icon = Sprite::create(skill->iconPicture());
-        widenSkillFrame(frame, count * icon->width() + 20);
+        widenSkillFrame(frame, count * icon->width() + kSkillIconsPadding);
         const float x = frame.width() - icon->width() / 2 - kSkillIconSpacing * --placesFromRight;
         frame.add(icon, {.at = {x, frame.height() / 2}});
     }
@@ -176,7 +186,7 @@ void card::setSkillImageForLarge() {
     for (Label* stat : {hpLabel, attackLabel}) {
         stat->setFontSize(kLargeStatSize);
         stat->setScaleX(1);
-        stat->setScaleY(1.2f);
+        stat->setScaleY(kLargeStatStretch);
     }
     const auto shown = shownSkills();
     auto rowsFromBottom = static_cast<float>(shown.size());
@@ -185,8 +195,9 @@ void card::setSkillImageForLarge() {
             *addSkillFrame(*faceSprite, FaceTag::SkillRow, kSkillsBottom + kSkillRowSpacing * --rowsFromBottom);
         const auto label = Label::create(getSkillDecsription(*skill), kSkillTextSize);
         const auto icon = Sprite::create(skill->iconPicture());
-        widenSkillFrame(row, label->width() + 60);
-        row.add(label, {.at = {label->width() / 2 + 16, row.height() / 2}});
+        label->setMaxWidth(kWidestSkillText);
+        widenSkillFrame(row, std::min(label->width(), kWidestSkillText) + kSkillRowPadding);
+        row.add(label, {.at = {kSkillTextIndent, row.height() / 2}, .anchor = Anchor::Left});
         row.add(icon, {.at = {row.width() - icon->width() / 2, row.height() / 2}});
     }
 }

@@ -9,12 +9,17 @@ namespace {
 constexpr auto kCopyCountFont = "fonts/Num1.fnt";
 constexpr auto kStatFont = "Roboto Condensed Bold";
 constexpr float kStatSize = 80;
-constexpr float kStatY = 30;
+constexpr Point kAttackAt{48, 30};
+constexpr Point kHpAt{card::faceWidth - 52, 30};
+constexpr Point kCountdownAt{284, 404};
+constexpr Point kCopyCountAt{300, 310};
 constexpr float kStatSqueeze = 0.9f;
 constexpr float kCountdownSize = 60;
 constexpr float kStateSize = 50;
 constexpr float kOutline = 5;
 constexpr float kStateSpacing = 50;
+constexpr Point kFirstStateOffset{50, card::faceHeight - 200};
+constexpr float kStateShare = 0.3f;  ///< Of the face's width and of its height on the field.
 
 enum class FaceZ { Stat = 2, Countdown = 3, State = 10, CopyCount = 100 };
 
@@ -39,13 +44,14 @@ bool isStateLabel(const Node& part) {
 
 void card::buildLabels() {
     faceSprite->setPicture(format("2a00%d.png", country));
-    hpLabel = faceSprite->add(Label::create("", kStatSize),
-                              {.at = {faceWidth - 52, kStatY}, .anchor = Anchor::Right, .z = FaceZ::Stat});
-    attackLabel = faceSprite->add(Label::create("", kStatSize),
-                                  {.at = {59, kStatY}, .anchor = Anchor::Left, .z = FaceZ::Stat});
+    hpLabel =
+        faceSprite->add(Label::create("", kStatSize), {.at = kHpAt, .anchor = Anchor::Right, .z = FaceZ::Stat});
+    attackLabel =
+        faceSprite->add(Label::create("", kStatSize), {.at = kAttackAt, .anchor = Anchor::Left, .z = FaceZ::Stat});
     hpLabel->setScaleX(kStatSqueeze);
     attackLabel->setScaleX(kStatSqueeze);
-    countdownLabel = faceSprite->add(Label::create("", kCountdownSize), {.at = {284, 404}, .z = FaceZ::Countdown});
+    countdownLabel =
+        faceSprite->add(Label::create("", kCountdownSize), {.at = kCountdownAt, .z = FaceZ::Countdown});
     for (Label* stat : {hpLabel, attackLabel, countdownLabel}) {
         stat->setFont(kStatFont);
         stat->setOutline(Colors::Black, kOutline);
@@ -144,7 +150,7 @@ void card::setCardNumber(int copies) {
     }
     if (!numberLabel) {
         numberLabel = faceSprite->add(BitmapLabel::create("", kCopyCountFont),
-                                      {.at = {300, 310}, .anchor = Anchor::Right, .z = FaceZ::CopyCount});
+                                      {.at = kCopyCountAt, .anchor = Anchor::Right, .z = FaceZ::CopyCount});
         setScale(faceSprite->scale());
     }
     numberLabel->setText(format("x%d", copies));
@@ -152,7 +158,8 @@ void card::setCardNumber(int copies) {
 
 void card::createLabelForState(SkillKey key, int value) {
     const xmlSkill* record = game().skillTable.find(skillKeyText(key));
-    const std::string caption = (record ? record->Name : "") + std::to_string(value);
+    // Marks such as stun have no amount.
+    const std::string caption = (record ? record->Name : "") + (value != 0 ? std::to_string(value) : "");
     if (auto* label = faceSprite->childByTag<Label>(stateLabelTag(key))) {
         label->setText(caption);
         return;
@@ -162,6 +169,7 @@ void card::createLabelForState(SkillKey key, int value) {
     Label* label =
         faceSprite->add(Label::create(caption, kStateSize),
                         {.at = outOfSight, .color = Colors::Green, .z = FaceZ::State, .tag = stateLabelTag(key)});
+    label->setFont(kStatFont);
     label->setOutline(Colors::Black, kOutline);
 }
 
@@ -179,7 +187,7 @@ void card::removeLabelForState(SkillKey key) {
 }
 
 void card::setLabelPositon() {
-    Point place{faceSprite->width() * 0.3f + 50, faceSprite->position().y * 0.3f + faceHeight - 200};
+    Point place = kFirstStateOffset + Point{faceSprite->width(), faceSprite->position().y} * kStateShare;
     for (const auto& part : faceSprite->children()) {
         if (isStateLabel(*part)) {
             part->setPosition(place);

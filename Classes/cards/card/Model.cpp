@@ -31,7 +31,17 @@ std::string aimText(const Skill& skill) {
     std::string aim = skill.all ? text(kTextAllTargets) : "";
     if (skill.countryRule >= 1 && skill.countryRule <= kCountries)
         aim += text(kTextFirstCountry + skill.countryRule - 1);
+    // A country's name begins with the blank that parts it from the word before.
+    aim.erase(0, aim.find_first_not_of(' '));
     return aim.empty() ? aim : "(" + aim + ")";
+}
+
+/// The value of a summon is a card id, which would tell a player nothing.
+std::string valueText(const Skill& skill) {
+    if (skill.key != SkillKey::Summon)
+        return skill.value != 0 ? std::to_string(skill.value) : "";
+    const xmlCard* summoned = game().cardTable.find(skill.value);
+    return summoned ? summoned->Name : "";
 }
 
 }  // namespace
@@ -106,8 +116,10 @@ void card::setValueToOriginal() {
     pkCountdown = 0;
     deadFlag = false;
     entryPending = true;
-    faceSprite->setOpacity(255);
+    // Death fades every part, and a countdown that ran out has hidden its number.
+    setOpacity255(255);
     showTableStats();
+    hideUnusedStats();
     setCountdownLabel(0);
     setAttackLabel();
     setLabelColor();
@@ -142,7 +154,7 @@ int card::skillValue(SkillKey key) const {
 }
 
 std::string card::getSkillDecsription(const Skill& skill) {
-    return momentsText(skill) + skill.name + (skill.value != 0 ? std::to_string(skill.value) : "") + aimText(skill);
+    return momentsText(skill) + skill.name + valueText(skill) + aimText(skill);
 }
 
 baseSkill* card::getRetainSkill(SkillKey key) const {

@@ -1,5 +1,6 @@
 #include "collection/market/UIMarketPick.h"
 
+#include "cards/CardStars.h"
 #include "collection/detail/CardDetail.h"
 #include "collection/market/DrawCardEffect.h"
 #include "collection/market/Prices.h"
@@ -32,7 +33,6 @@ constexpr float kGridScale = 0.4f;
 constexpr float kPriceSize = 20;
 
 constexpr int kBestPool = 3;
-constexpr int kRareQuality = 3;
 
 /// Whether the card is no more than the pool's everyday yield.
 bool isCommon(const xmlCard& drawn) {

@@ -1,13 +1,12 @@
 #include "collection/produce/CardTrades.h"
 
+#include "cards/CardStars.h"
 #include "cards/card.h"
 #include "core/player/UserInfo.h"
 #include "server/Service.h"
 
 namespace kvor {
 namespace {
-
-constexpr int kRareQuality = 3;
 
 void discard(UserInfo& player, const Ref<card>& lost) {
     player.removeCard(lost);
