@@ -127,6 +127,7 @@ TEST_F(BattleScene, AWatchedBattleShowsItsShotsMissilesAndDeaths) {
     hud().autoFight = true;
     player.drag(hand().front()->faceSprite, kOpenField);
 
+    photograph(support::picture("artresource/UI/1a011_a.png"), 0.1f, "battle-volley");
     photograph(text(kArmourHintText), 0, "battle-hint");
     EXPECT_TRUE(game().guideMark & (1 << kArmourHintBit));
     player.expectGone(nodeOf<LeaderTalk>());
@@ -135,7 +136,8 @@ TEST_F(BattleScene, AWatchedBattleShowsItsShotsMissilesAndDeaths) {
         "a crowded field", [] { return fieldOf(me).size() + fieldOf(he).size() >= 11; }, kWholeBattle);
     photograph(animation("tankgunattack"), 0.3f, "battle-crowded");
     photograph(animation("death"), 0.17f, "battle-death");
-    photograph(animation("missile2"), 0.2f, "battle-leader-falls");
+    player.expect(animation("death2"), kWholeBattle);
+    photograph(animation("missile2"), 0.25f, "battle-leader-falls");
 }
 
 }  // namespace

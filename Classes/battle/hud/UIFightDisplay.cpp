@@ -3,6 +3,7 @@
 #include "battle/FunnelSteps.h"
 #include "battle/GameController.h"
 #include "battle/UIFight.h"
+#include "battle/effects/Staging.h"
 #include "battle/hud/PKTurnLayer.h"
 #include "cards/Sides.h"
 #include "cards/card.h"
@@ -40,10 +41,7 @@ bool isAgainstPlayer() {
 
 void presentLeader(card& leader) {
     leader.setVisible(true);
-    Sprite& face = *leader.faceSprite;
-    face.add(Armature::create(kLeaderEntrance),
-             {.at = face.contentSize().centre(), .scale = 1 / face.scale(), .z = kTopZ})
-        ->playOnceAndRemove();
+    addToFace(leader, kLeaderEntrance).playOnceAndRemove();
 }
 
 }  // namespace

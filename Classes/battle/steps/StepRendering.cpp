@@ -20,9 +20,8 @@ constexpr int kStepAnimationTag = 100;
 constexpr int kActiveCardZ = 10;
 constexpr int kStruckCardZ = 9;
 constexpr std::array kImpacts{"gunattack", "tankgunattack", "navalgunattack"};
-constexpr std::array kShots{"gun", "tankgun", "navalgun", "plangun"};
 /// Drawn pointing at the top of the screen, so turned round on the opponent's cards.
-constexpr std::array kDirectedAnimations{"plangun", "strafe", "gun", "tankgun", "navalgun"};
+constexpr std::array kShots{"gun", "tankgun", "navalgun", "plangun"};
 
 constexpr float kMissileSeconds = 1;
 constexpr float kCrushSeconds = 1.1f;
@@ -134,7 +133,7 @@ void UIFight::PlayAnimation(card& target, const FightAdvance& step) {
     Armature& animation =
         addToFace(target, step.actionName == StepAction::Explosions ? StepAction::Blank : step.actionName);
     animation.setTag(kStepAnimationTag);
-    if (isAmong(step.actionName, kDirectedAnimations) && target.owner != me)
+    if (isAmong(step.actionName, kShots) && target.owner != me)
         animation.setRotation(180);
     playAccompaniment(step, target, animation);
     trackEffect(&animation);
