@@ -11,6 +11,7 @@
 #include "cards/card.h"
 #include "collection/detail/CardDetail.h"
 #include "core/player/userManager.h"
+#include "home/tutorial/BeginnersGuide.h"
 #include "tests/support/Journey.h"
 
 namespace kvor {
@@ -51,19 +52,32 @@ protected:
     }
 
     /// An arena battle, which the server need not know of. Returns when the hand lies ready.
-    void startBattle() {
+    void startBattle(const std::vector<std::string>& ownSkills = {"armored", "protect", "missile", "poison", "heal", "lead", "summon", "wall", "strafe", "crush"}) {
         signIn([](localserver::Player& me) { me.level = 10; });
         seedDealer(1);
         srand48(1);
         UserInfo& own = *ownPlayer();
         own.currentTeam().clear();
-        for (const auto& id : team(10001, {"armored", "protect", "missile", "poison", "heal", "lead", "summon",
-                                           "wall", "strafe", "crush"}))
+        for (const auto& id : team(10001, ownSkills))
             own.currentTeam().add(card::create(std::stoi(id), me));
         userManager::getSingle()->init(he = "Rival");
         own.PrepareToPK(0, team(10002, {"armored", "jam", "fly", "treat", "enfeeble", "resurrection", "thorns",
                                         "wall", "summon", "missile"}));
         awaitHand();
+    }
+
+    /// Puts the sturdiest card of each skill on a side's field, ready to act.
+    static void deploy(const std::string& side, const std::vector<std::string>& skills) {
+        const auto ids = team(0, skills);
+        for (const std::string& id : std::span(ids).subspan(1)) {
+            const Ref<card> ready = card::create(std::stoi(id), side);
+            ready->setCountdownLabel(-ready->tableCountdown);
+            ready->setCooldown(ready->tableCountdown);
+            fieldOf(side).add(ready);
+            findScreen(ScreenKey::BattleCards)->addChild(ready);
+        }
+        fieldOf(me).Show();
+        fieldOf(he).ShowEnemy();
     }
 
     void awaitHand() {
@@ -119,6 +133,27 @@ TEST_F(BattleScene, ACardIsInspectedTakenBackAndPlayedByTouch) {
     EXPECT_NEAR(findScreen<GameController>()->position().x, -60, 1);
     player.tap(&face);
     EXPECT_EQ(player.expectScreen<CardDetail>().shownCard()->cardId, chosen->cardId);
+}
+
+TEST_F(BattleScene, TheFirstFortHoldsTheTurnForAHintAndThenTheSkillsPlay) {
+    startBattle({"wall", "wall", "wall"});
+    deploy(me, {"radiation", "poison", "chaos", "enfeeble", "protect", "summon"});
+    deploy(he, {"crazy", "thorns", "stun", "payback", "unite", "refresh"});
+    game().guideMark &= ~(1 << GuideStep::CardDetailHint);
+    player.drag(hand().front()->faceSprite, kOpenField);
+
+    photograph(nodeOf<BeginnersGuide>(), 2, "battle-fort-hint");
+    const card& summoned = *fieldOf(me).getCardArrayByType(CardType::Unit).back();
+    EXPECT_EQ(summoned.playedRound, 0);
+    EXPECT_FALSE(summoned.faceShown) << "the turn is resolved, but nothing of it has been shown";
+    player.tap(kOpenField);
+    player.expectGone(nodeOf<BeginnersGuide>());
+
+    photograph(animation("protect"), 0.2f, "skills-protect-all");
+    photograph(animation("summon2"), 0.2f, "skills-summon");
+    EXPECT_TRUE(summoned.faceShown);
+    awaitHand();
+    player.screenshot("skills-lingering");
 }
 
 TEST_F(BattleScene, AWatchedBattleShowsItsShotsMissilesAndDeaths) {

@@ -85,6 +85,17 @@ TEST_F(Turns, TheRoundEndPoisonsAndCountsDownTheNextSide) {
     EXPECT_EQ(fieldOf(he).unit(2)->getCooldown(), 2);
 }
 
+TEST_F(Turns, PoisonLetsNoLeaderDrawAndARadiatedCardDrawInVain) {
+    deploy("", "leader 1: holds poison 1, resurrection 1 | 0/1: holds poison 1, holds radiation 1, resurrection 1");
+    playTurn(me);
+    game().battleRandomLog.clear();
+    script("1");
+    battle->finishRound();
+
+    EXPECT_EQ(summary(he), "L0 poison1 | 0/0 radiation1 poison1");
+    EXPECT_EQ(game().battleRandomLog, std::vector{1});
+}
+
 TEST_F(Turns, EndlessAnswersStopAtTheLimits) {
     setBattleGenerator([](int) { return 0; });
     const char* avenger = "1/9: heal 9 injured, missile 1 injured, missile 1 injured";
