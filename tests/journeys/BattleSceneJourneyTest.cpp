@@ -52,7 +52,8 @@ protected:
     }
 
     /// An arena battle, which the server need not know of. Returns when the hand lies ready.
-    void startBattle(const std::vector<std::string>& ownSkills = {"armored", "protect", "missile", "poison", "heal", "lead", "summon", "wall", "strafe", "crush"}) {
+    void startBattle(const std::vector<std::string>& ownSkills = {"armored", "protect", "missile", "poison", "heal",
+                                                                  "lead", "summon", "wall", "strafe", "crush"}) {
         signIn([](localserver::Player& me) { me.level = 10; });
         seedDealer(1);
         srand48(1);

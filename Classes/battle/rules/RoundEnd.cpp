@@ -41,6 +41,9 @@ void UIFight::removeRetainSkill(const std::string& side, clearModel model, eEffe
 void UIFight::removeLabelState() {
     for (const std::string* side : {&me, &he}) {
         for (card* each : fieldOf(*side).getAllCard()) {
+            // These two show a number but leave no effect whose expiry would take it away.
+            each->removeLabelForState(SkillKey::Valor);
+            each->removeLabelForState(SkillKey::Treat);
             each->setAttackLabel();
             each->setLabelPositon();
         }

@@ -85,6 +85,18 @@ TEST_F(Turns, TheRoundEndPoisonsAndCountsDownTheNextSide) {
     EXPECT_EQ(fieldOf(he).unit(2)->getCooldown(), 2);
 }
 
+TEST_F(Turns, OnlyTheLabelsOfLingeringEffectsOutlastTheRound) {
+    deploy("0/9: holds protect 2", "");
+    card& unit = *fieldOf(me).unit(0);
+    for (const SkillKey key : {SkillKey::Protect, SkillKey::Valor, SkillKey::Treat})
+        unit.createLabelForState(key, 2);
+    playRound(me);
+
+    EXPECT_EQ(unit.getRetainSkillValueFromLabel(SkillKey::Protect), 2);
+    EXPECT_EQ(unit.getRetainSkillValueFromLabel(SkillKey::Valor), 0);
+    EXPECT_EQ(unit.getRetainSkillValueFromLabel(SkillKey::Treat), 0);
+}
+
 TEST_F(Turns, PoisonLetsNoLeaderDrawAndARadiatedCardDrawInVain) {
     deploy("", "leader 1: holds poison 1, resurrection 1 | 0/1: holds poison 1, holds radiation 1, resurrection 1");
     playTurn(me);
