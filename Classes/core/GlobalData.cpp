@@ -14,6 +14,23 @@ bool holds(const std::vector<int>& ids, int id) {
     return std::ranges::find(ids, id) != ids.end();
 }
 
+void searchPrevious(const Table<int, xmlCard>& cardTable, std::vector<int>& chain) {
+    const auto upgradesIntoFirst = [&chain](const xmlCard& record) { return record.UpdateCard == chain.front(); };
+    while (const xmlCard* earlier = cardTable.findIf(upgradesIntoFirst)) {
+        if (holds(chain, earlier->ID))
+            break;
+        chain.insert(chain.begin(), earlier->ID);
+    }
+}
+
+void searchNext(const Table<int, xmlCard>& cardTable, std::vector<int>& chain) {
+    while (const xmlCard* last = cardTable.find(chain.back())) {
+        if (last->UpdateCard == 0 || holds(chain, last->UpdateCard))
+            break;
+        chain.push_back(last->UpdateCard);
+    }
+}
+
 }  // namespace
 
 std::string me;
@@ -70,17 +87,8 @@ void GlobalData::setRound(int round) {
 
 std::vector<int> GlobalData::SearchAllByID(int id) const {
     std::vector<int> chain{id};
-    const auto upgradesIntoFirst = [&chain](const xmlCard& record) { return record.UpdateCard == chain.front(); };
-    while (const xmlCard* earlier = cardTable.findIf(upgradesIntoFirst)) {
-        if (holds(chain, earlier->ID))
-            break;
-        chain.insert(chain.begin(), earlier->ID);
-    }
-    while (const xmlCard* last = cardTable.find(chain.back())) {
-        if (last->UpdateCard == 0 || holds(chain, last->UpdateCard))
-            break;
-        chain.push_back(last->UpdateCard);
-    }
+    searchPrevious(cardTable, chain);
+    searchNext(cardTable, chain);
     return chain;
 }
 

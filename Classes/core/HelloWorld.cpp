@@ -21,10 +21,10 @@ namespace {
 constexpr Timing kTick{.interval = 1, .delay = 3};
 constexpr int kLaunchStep = 1;
 constexpr int kExitQuestionText = 31050;
+constexpr int kPlatformsWithExitDialog[] = {2001, 2005, 3001};
 
 bool sdkOwnsExitDialog() {
-    const int platform = AndroidSDK::GetPlatformNum();
-    return platform == 2001 || platform == 2005 || platform == 3001;
+    return std::ranges::count(kPlatformsWithExitDialog, AndroidSDK::GetPlatformNum()) > 0;
 }
 
 void loadCommonSheets() {

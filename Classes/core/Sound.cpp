@@ -13,8 +13,12 @@ void playSound(const std::string& file) {
 }
 
 void GlobalData::ChangeToBackGroundMusic(eMusic music) {
-    if (!settings().isMusicOn)
+    if (!settings().isMusicOn) {
+        // The end of a battle counts even in silence: the background tracks do not start while one is on.
+        if (currentMusic == eMusic::Battle)
+            currentMusic = music;
         return;
+    }
     audio::stopMusic();
     switch (music) {
         case eMusic::Background1: audio::playMusic("music/Background1.mp3", false); break;

@@ -76,6 +76,10 @@ TEST_F(LifecycleTest, TheBackgroundTracksAlternateOnlyOutsideBattle) {
     game().ChangeToBackGroundMusic(eMusic::Battle);
     game().LoopBackGroundMusic();
     EXPECT_EQ(game().currentMusic, eMusic::Battle);
+
+    settings().isMusicOn = false;
+    game().ChangeToBackGroundMusic(eMusic::Background1);
+    EXPECT_EQ(game().currentMusic, eMusic::Background1) << "music switched off in a battle can come back after it";
     AndroidSDK::isMusicOn = false;
 }
 

@@ -98,6 +98,8 @@ TEST_F(PackerTest, ErrorsNameFileAndLine) {
         {"a.pictures", "../a.png 4x4", "a.pictures:1: ../a.png lies outside"},
         {"a.pictures", "@for a b | 1 2 | 3\nf/{a}.png 4x4", "a.pictures:1: row 2"},
         {"a.texts", "1 One\n# comment\n1 Again", "a.texts:3: '1' is already defined at"},
+        {"a.texts", "32907 Now N stars", "a.texts:1: the text needs exactly one 'N'"},
+        {"a.texts", "32904 a|b||d|e", "a.texts:1: the text needs five pieces"},
         {"a.texts", "12", "a.texts:1: expected a number and a text"},
         {"a.animations", "boom 9x9 9\n  gone.png | 0", "a.animations:2: unknown picture or effect 'gone.png'"},
         {"a.sounds", "beep tone 440 wave=round", "a.sounds:1: unknown wave 'round'"},

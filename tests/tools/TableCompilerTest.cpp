@@ -35,7 +35,7 @@ TEST(TableCompiler, WritesUpgradeLinesSkillsAndDecksAsTheGameReadsThem) {
         {"xml/Card.xml", "<ID>21024<", "<Rarity>5</Rarity><Unique>21021<"},
         {"xml/Card.xml", "<ID>22008<", "id='missile' n='2' died='1'"},
         {"xml/SkillType.xml", "<ID>threaten<", "<BuffType>2</BuffType><BuffTurn>1</BuffTurn><IsClear>1<"},
-        {"xml/SkillType.xml", "<ID>poison<", "damage,#&amp; poisons"},
+        {"xml/SkillType.xml", "<ID>poison<", "unit,#&amp; poisons"},
         {"xml/MessionInfo.xml", "<ID>1<", "<Card>22003,22003</Card>"}};
     for (const auto& [path, start, part] : expected) {
         const auto record = recordOf(tables, path, start);
@@ -59,6 +59,7 @@ TEST(TableCompiler, RefusesDataThatWouldBreakTheGameAndNamesItsLine) {
                                        {"stun|", "bad rounds", "bad round", "lasts must be"},
                                        {"lead|", "|lead||", "|lead|lead_loop|", "repeat this skill"},
                                        {"1|Border Post|", "Conscript", "Conscrypt", "no card \"Conscrypt\""},
+                                       {"1|Border Post|", "Field Medic", "Paladin", "limited to one"},
                                        {"2|The Ravine|", "2|", "4|", "chapter must be at most"},
                                        {"energyGrain|", "From #", "#", "4 non-empty parts"},
                                        {"female|", "Wren", "Wilhelmina", "refused as a name"},

@@ -53,6 +53,10 @@ const CardSkill* Card::skill(std::string_view key) const {
     return found == skills.end() ? nullptr : &*found;
 }
 
+bool Card::isUnique() const {
+    return kind() == CardKind::Strike || (kind() != CardKind::Leader && row.number("stars") == kMostStars);
+}
+
 CardCatalogue::CardCatalogue(const TableSource& source) {
     for (const auto& row : source["cards"]) {
         Card card{row};

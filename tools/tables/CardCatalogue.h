@@ -7,6 +7,8 @@
 
 namespace packer {
 
+constexpr int kMostStars = 5;
+
 enum class CardKind { Leader = 1, Unit, Structure, Strike };
 
 struct CardSkill {
@@ -28,6 +30,8 @@ struct Card {
     std::vector<CardSkill> skills = {};
 
     CardKind kind() const { return static_cast<CardKind>(id / 10000); }
+    /// A team holds only one card of its line.
+    bool isUnique() const;
     const CardSkill* skill(std::string_view key) const;
 };
 

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kHiddenSet = 0;
 constexpr int kStandardIssueSet = 5;
-constexpr int kMostStars = 5;
 constexpr int kCopiesPerUpgrade = 2;
 constexpr size_t kMostSkills = 3;
 constexpr size_t kCountries = 5;
@@ -86,9 +85,8 @@ void addRecord(XmlWriter& xml, const Card& card, const TableSource& source) {
     row.require(prices.size() == kMostStars, "[prices] needs a row for each number of stars");
     const auto price = [&](const std::string& column) { return prices[stars - 1].number(column, 1) << card.stage; };
     const bool isLeader = card.kind() == CardKind::Leader;
-    const bool isUnique = card.kind() == CardKind::Strike || (stars == kMostStars && !isLeader);
     const bool isStandardIssue = card.set == kStandardIssueSet;
-    const bool canBeCopied = card.upgradeId != 0 || !(isLeader || isUnique);
+    const bool canBeCopied = card.upgradeId != 0 || !(isLeader || card.isUnique());
     xml.add("Card", {{"ID", card.id},
                      {"Name", row["name"]},
                      {"Type", card.country},
@@ -97,7 +95,7 @@ void addRecord(XmlWriter& xml, const Card& card, const TableSource& source) {
                      {"HP", row.number("hp", 1)},
                      {"Cooldown", row.number("wait")},
                      {"Rarity", stars},
-                     {"Unique", isUnique ? card.lineId : 0},
+                     {"Unique", card.isUnique() ? card.lineId : 0},
                      {"Skill1", skillText(card, 0)},
                      {"Skill2", skillText(card, 1)},
                      {"Skill3", skillText(card, 2)},

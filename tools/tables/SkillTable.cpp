@@ -68,7 +68,7 @@ void addSkill(XmlWriter& xml, const Row& row) {
     xml.add("Skill", {{"ID", row["key"]},
                       {"Name", row["name"] + " "},
                       {"Des", " " + row["description"]},
-                      {"AllDes", row["type"] == "active" ? " Affects all of them at once." : ""},
+                      {"AllDes", row["type"] == "active" ? " Applies to every such target." : ""},
                       {"Icon", row["key"]},
                       {"Anim", row["own"]},
                       {"TargetAnim", row["target"]},

@@ -24,6 +24,7 @@ void checkFirstBattle(const Row& mission, const CardCatalogue& cards) {
         mission.require(enemy->kind() == CardKind::Unit, "the first mission has only units");
     const auto& reward = cards.named(mission["first"], mission);
     mission.require(reward.kind() == CardKind::Unit, "the first mission must give a unit to put into the team");
+    mission.require(!reward.isUnique(), "the first mission's card must not be limited to one per team");
 }
 
 }  // namespace

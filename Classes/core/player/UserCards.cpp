@@ -100,6 +100,7 @@ void UserInfo::removeEnvironmentSkill() {
     UserInfo* player = ownPlayer();
     if (!player)
         return;
+    // Played cards have left the deck, but the team still holds them all.
     for (card* member : player->currentTeam().getAllCard())
         std::erase_if(member->skills, [](const Skill* skill) { return skill->environmentSkill; });
 }

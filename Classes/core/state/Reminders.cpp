@@ -12,12 +12,14 @@ namespace kvor {
 
 namespace {
 
+enum PopOrder { GoldFirst = 1, EnergySecond = 2 };
+
 void refreshCorner(const Node& page, int cornerTag, const UserInfo& player) {
     auto* corner = page.childByTag<CornerInfo>(cornerTag);
     if (!corner)
         return;
-    corner->ChangeGold(player.getGold(), player.getGold(), 1);
-    corner->ChangeEnergy(player.getEnergy(), player.maxEnergy, player.getEnergy(), player.maxEnergy, 2);
+    corner->ChangeGold(player.getGold(), player.getGold(), GoldFirst);
+    corner->ChangeEnergy(player.getEnergy(), player.maxEnergy, player.getEnergy(), player.maxEnergy, EnergySecond);
 }
 
 }  // namespace

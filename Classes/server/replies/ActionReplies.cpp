@@ -52,7 +52,7 @@ int Service::beginActionBattleOK(const ServiceMessage& reply) {
     if (!finishBattleRequest(reply, UIAction::kScreenKey))
         return kFailed;
     game().actionBattleId = reply.number("battleID");
-    game().gainStates["rechargeCount"] = reply.text("rechargeCount");
+    game().gainStates[kRechargeCountKey] = reply.text("rechargeCount");
     if (findScreen<UIAction>())
         ownPlayer()->PrepareToActionBattle(reply.list("cardList", "|").texts(), reply.number("energy"));
     return kApplied;
