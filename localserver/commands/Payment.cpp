@@ -83,7 +83,8 @@ bool completeOrder(Work& work, const std::string& orderId) {
     const RechargeItem& item = kItems.at(toNumber(rows[0][1]) - 1);
     const int gold = item.gold + (isDoubled(player, item) ? item.gold : item.bonus);
     player.receive({.gold = gold});
-    player.record(Deed::Recharged);
+    // Counted in gold, as the recharge rewards are.
+    player.record(Deed::Recharged, item.gold);
     player.market.rechargedItems.insert(item.number);
     if (item.number == kMonthlyCard)
         player.market.monthlyCardEnd = std::max(player.market.monthlyCardEnd, work.now) + kMonthlyCardTerm;

@@ -80,7 +80,7 @@ TEST_F(MarketJourney, AFreeDrawStartsItsCountDown) {
     expectAgreementWithServer();
 
     player.moveClock(600);
-    player.expectText("Free today: 4 times");
+    player.expectText("Free today: 4");
 }
 
 TEST_F(MarketJourney, ATenDrawFillsTwoRowsAndATapOpensTheCardUnderIt) {

@@ -5,6 +5,7 @@
 #include "collection/detail/CardDetail.h"
 #include "core/BuildSettings.h"
 #include "core/GlobalData.h"
+#include "core/LocalDate.h"
 #include "core/platform/AndroidSDK.h"
 #include "core/player/UserInfo.h"
 #include "core/widgets/CNoticeBox.h"
@@ -13,9 +14,7 @@ namespace kvor {
 namespace {
 
 std::string todaysCode(const UserInfo& player) {
-    const std::time_t time = now();
-    std::tm today{};
-    localtime_r(&time, &today);
+    const std::tm today = localDate(now());
     const std::string_view markers = build::debugMarkers();
     return format("%d%c%d%c%d", player.leaderCardId, markers.front(), today.tm_mon + 1, markers.back(),
                   today.tm_mday);

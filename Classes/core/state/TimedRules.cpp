@@ -1,4 +1,5 @@
 #include "core/GlobalData.h"
+#include "core/LocalDate.h"
 #include "core/player/UserInfo.h"
 #include "home/social/UIRadioBroadcast.h"
 
@@ -10,14 +11,6 @@ constexpr std::time_t kSecondsPerEnergy = 360;
 constexpr std::size_t kDailyDrawPools = 3;
 /// Longer than any pool's cool-down.
 constexpr std::time_t kLongAgo = 864000;
-
-bool isSameLocalDay(std::time_t first, std::time_t second) {
-    std::tm firstDate{};
-    std::tm secondDate{};
-    localtime_r(&first, &firstDate);
-    localtime_r(&second, &secondDate);
-    return firstDate.tm_yday == secondDate.tm_yday;
-}
 
 }  // namespace
 
@@ -35,7 +28,7 @@ void GlobalData::AddEnergyEvery5Minutes() {
 
 void GlobalData::ResetDataAt24OClock() {
     UserInfo* player = ownPlayer();
-    if (!player || isSameLocalDay(lastDailyReset, now()))
+    if (!player || isSameDay(lastDailyReset, now()))
         return;
     lastDailyReset = now();
 

@@ -175,7 +175,7 @@ void menuControll::menuHomePageCallBack() {
     if (currentPage() == eUIController::Home)
         return;
     refreshRemindSign();
-    homeDot_->setVisible(false);
+    hideHomeDot();
     switchPage<UIHomePage>(Keep::BarAndBanner, {.tag = UIHomePage::kSceneTag});
     setCurrentPage(eUIController::Home);
 }
@@ -267,6 +267,10 @@ void menuControll::refreshRemindSign() {
     homeDot_->setVisible(rewardsWait && !data.awardsSeen);
     tournamentDot_->setVisible(data.hasNewReport);
     marketDot_->setVisible(std::ranges::any_of(game().drawCards, hasFreeDraw));
+}
+
+void menuControll::hideHomeDot() {
+    homeDot_->setVisible(false);
 }
 
 void menuControll::setMailShow() {

@@ -26,6 +26,7 @@ public:
 
     /// Recomputes the home, tournament and market dots.
     void refreshRemindSign();
+    void hideHomeDot();
     void setMailShow();
     void showTournamentDot();
     void PlayUnLockBtn(int which);

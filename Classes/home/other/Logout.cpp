@@ -6,6 +6,7 @@
 #include "core/player/userManager.h"
 #include "entry/start/StartLayer.h"
 #include "home/other/UIother.h"
+#include "home/rewards/DailyAttendance.h"
 #include "server/Service.h"
 
 namespace kvor {
@@ -32,6 +33,7 @@ void UIother::Logout() {
     Service::deleteInstance();
     game().deleteSavedAccount();
     game().CleanData();
+    DailyAttendance::clearData();
     userManager::getSingle()->del(game().userName);
 
     showScreen(StartLayer::create(), {.z = ZOrder::StartScreen, .tag = Tag::StartScreen});

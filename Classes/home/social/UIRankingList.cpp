@@ -40,7 +40,7 @@ constexpr Point kPortraitAnchor{0.26f, 0.22f};
 constexpr float kOwnValueWidth = 98;
 constexpr float kOwnNameWidth = 175;
 
-enum class Z { Backdrop = -10, BarMiddle = -1, Plate = 1, Title = 2 };
+enum class Z { Backdrop = -10, Menu = 1 };
 
 Point inWindow(float x, float y) {
     return {x + game().edgeOffset, y};
@@ -103,15 +103,9 @@ bool UIRankingList::init() {
 }
 
 void UIRankingList::buildFrame() {
-    const float top = winSize().height;
-    const float barY = top - 28;
-    add(Sprite::create("3c002_1.png"), {.at = inWindow(160, barY)});
-    add(Sprite::create("3c002_2.png"), {.at = inWindow(500, barY), .z = Z::BarMiddle})->setScaleX(1.5f);
-    add(Sprite::create("3c002_3.png"), {.at = inWindow(kDesignSize.width - 127, barY)});
     addPageFrame(*this, Z::Backdrop);
-    add(Sprite::create("6a001.png"), {.at = inWindow(0, top), .anchor = Anchor::TopLeft, .z = Z::Plate});
-    add(Label::create(text(kTitleText), 30), {.at = inWindow(135, top - 35), .color = kTitleColor, .z = Z::Title});
-    add(Menu::create(), {.z = Z::Plate})
+    addPageHeader(*this, kTitleText, kTitleColor);
+    add(Menu::create(), {.z = Z::Menu})
         ->add(makeButton(kPageBackButton, {this, &UIRankingList::OnBtnBack}), {.at = sideButtonPosition(0)});
 }
 

@@ -33,6 +33,14 @@ Ref<UnLockLeader> UnLockLeader::create() {
     return make<UnLockLeader>();
 }
 
+void UnLockLeader::reveal(int cardId, Node& parent) {
+    if (!game().GetCardInfoByID(cardId))
+        return;
+    const auto layer = create();
+    layer->InitCardID(cardId);
+    parent.addChild(layer, ZOrder::Dialog);
+}
+
 void UnLockLeader::loadRevealAnimations() {
     loadSheet(kRevealSheet);
     for (const char* animation : kRevealAnimations)

@@ -14,6 +14,8 @@ public:
     static constexpr int kVeilTag = 111;
 
     static Ref<UnLockLeader> create();
+    /// Reveals a card on top of `parent`. An unknown id shows nothing.
+    static void reveal(int cardId, Node& parent);
     static void loadRevealAnimations();
     static void unloadRevealAnimations();
 

@@ -71,7 +71,8 @@ int Service::cardHandBookOK(const ServiceMessage& reply) {
     if (std::exchange(game().collectedCardIdsLoaded, isLastPart(reply)))
         collected.clear();
     for (const int id : reply.list("cards", "|").numbers()) {
-        if (id != 0)
+        // A card won before the list was asked for is there already.
+        if (id != 0 && std::ranges::find(collected, id) == collected.end())
             collected.push_back(id);
     }
 
