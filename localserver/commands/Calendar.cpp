@@ -56,7 +56,7 @@ void remindOfLoginGift(Request& request) {
 Goods attendanceReward(int day) {
     constexpr int kLeaderDay = 20;
     if (day == kLeaderDay)
-        return {.card = 10005};
+        return {.card = 10013};
     if (day % 5 == 0)
         return {.gold = 50 + 2 * day};
     if (day % 3 == 0)

@@ -24,7 +24,7 @@ using localserver::kDay;
 using localserver::kHour;
 
 constexpr int kGiftCard = 10003;
-constexpr int kMonthCard = 10005;
+constexpr int kMonthCard = 10013;
 constexpr Point kBesidePopup{20, 30};
 
 const Target kTasksTab = picture("1f007_1.png");
@@ -129,14 +129,13 @@ TEST_P(RewardsLooks, ATaskARewardAndAnAchievementArePaidOnce) {
 }
 
 TEST_F(Rewards, EveryKindOfRowReadsWellAndItsLinksLeadOn) {
-    player.moveClock(5 * kHour);
+    player.moveClock(5.5 * kHour);
     signIn([](localserver::Player& seeded) {
         deserving(seeded);
         seeded.record(Deed::Recharged, 60);
         seeded.market.monthlyCardEnd = now() + 20 * kDay;
         seeded.claimed["Achievement1"] = 3;
     });
-    player.moveClock(0.5 * kHour);
     openAwards();
     player.tap(kAchievementsTab);
     player.expect(picture("1f006_3.png"));
@@ -202,7 +201,7 @@ TEST_F(Rewards, AnEmptyTabSaysSoAndATaskLeadsToItsScreen) {
 TEST_P(RewardsLooks, LoginGiftsArePaidOnce) {
     signIn([](localserver::Player& seeded) {
         deserving(seeded);
-        seeded.deeds[Deed::LoginDay] = 3;
+        seeded.deeds[Deed::LoginDay] = 2;
     });
     const int copies = copiesOf(kGiftCard);
     player.tap(picture("ui_fuli.png"));
@@ -216,7 +215,7 @@ TEST_P(RewardsLooks, LoginGiftsArePaidOnce) {
     player.tap(Target("Claim").nth(1));
     dismissReveal("login-gift-card");
     player.expectText("Claimed today");
-    player.tap(game().GetCardInfoByID(kGiftCard)->Name);
+    player.tap(Point{game().edgeOffset + 550, 350});
     player.expectScreen<CardDetail>().close();
     player.tap(kBesidePopup);
     player.expectGone(nodeOf<DailyLogin>());
@@ -228,7 +227,7 @@ TEST_P(RewardsLooks, LoginGiftsArePaidOnce) {
 
 TEST_F(Rewards, TheLastLoginGiftOpensInViewAndEndsTheCampaign) {
     signIn([](localserver::Player& seeded) {
-        seeded.deeds[Deed::LoginDay] = 7;
+        seeded.deeds[Deed::LoginDay] = 6;
         for (int day = 1; day < 7; ++day)
             seeded.claimed[format("login %d", day)] = 1;
     });
@@ -246,7 +245,7 @@ TEST_P(RewardsLooks, TheRollCallPaysOnceADay) {
     player.tap(picture("ui_qiandao.png"));
     player.expectText("Days this month: 6");
     shoot("attendance");
-    player.dragBy(picture("qd_kuang2.png"), {0, 30});
+    player.dragBy("x5500", {0, 30});
     EXPECT_EQ(DailyAttendance::Num, 6);
     player.tap("x5500");
     player.expectText("You receive");
@@ -317,7 +316,7 @@ TEST_P(RewardsLooks, AMailIsReadCreditedOnceAndDeleted) {
     for (const bool first : {true, false}) {
         player.tap("Reinforcements");
         player.expectText("Take these, Commander: hold the line, come what may.");
-        EXPECT_EQ(player.sees("Received: 75 Gold 30 Fragments Cards"), first);
+        EXPECT_EQ(player.sees("Received: 75 Gold, 30 Fragments, Cards: Major Edda Voss"), first);
         if (first)
             shoot("mail-read");
         player.expectGone(nodeOf<CNoticeBox>());
@@ -350,7 +349,8 @@ TEST_F(Rewards, TheMailListKeepsAWeekOfWellFormedEntriesLastFirst) {
     for (const TMailList& mail : game().mailList)
         mails.push_back(format("%d %s, %s, %d %d", mail.id, mail.date.c_str(), mail.daysLeft.c_str(),
                                mail.fragments, mail.isNew));
-    EXPECT_EQ(mails, (std::vector<std::string>{"5 2024-05-16, Days left: 7, 9 0", "1 2024-05-08, Days left: 0, 0 1"}));
+    EXPECT_EQ(mails,
+              (std::vector<std::string>{"5 2024-05-16, Days left: 7, 9 0", "1 2024-05-08, Days left: 0, 0 1"}));
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ namespace {
 
 enum class CatalogueText { Title = 13005, Collected = 30223 };
 
-constexpr auto kTitlePlate = "6a001.png";
 constexpr auto kRail = "6a009.png";
 constexpr auto kShade = "artresource/UI/layer01.png";
 
@@ -27,7 +26,6 @@ struct BarPiece {
 constexpr BarPiece kFilterBarPieces[] = {
     {"1d006_2.png", 1}, {"1d006_3.png", 1}, {"1d006_4.png", 0}, {"1d006_5.png", 2}};
 
-constexpr Color kTitleColor{81, 237, 231};
 constexpr float kRailBottom = 98;
 constexpr float kFilterY = 550;
 constexpr int kBackdropZ = -10;
@@ -85,15 +83,7 @@ void CardCatalogue::buildCatalogue() {
 }
 
 void CardCatalogue::_createFrame() {
-    const float left = game().edgeOffset;
-    const Size window = winSize();
-    const float headerY = window.height - 28;
-    add(Sprite::create("3c002_1.png"), {.at = {left + 160, headerY}});
-    add(Sprite::create("3c002_2.png"), {.at = {left + 500, headerY}, .z = -1})->setScaleX(1.5f);
-    add(Sprite::create("3c002_3.png"), {.at = {window.width - 127 - left, headerY}});
-    add(Sprite::create(kTitlePlate), {.at = {left, window.height}, .anchor = Anchor::TopLeft, .z = 1});
-    add(Label::create(text(CatalogueText::Title), 30),
-        {.at = {left + 135, window.height - 35}, .color = kTitleColor, .z = 2});
+    addPageHeader(*this, CatalogueText::Title);
 }
 
 void CardCatalogue::buildFilterRail() {

@@ -26,9 +26,9 @@ Size addRowPlate(Node& row, bool lit) {
     constexpr float kOverlap = 1;
     Size size{kOverlap, 0};
     for (const char* picture : {"1f003_1.png", "1f003_2.png", "1f003_3.png"}) {
-        const Sprite* piece = row.add(
-            Sprite::create(picture),
-            {.at = {size.width - kOverlap, 0}, .anchor = Anchor::BottomLeft, .color = lit ? Colors::White : kUnlit});
+        const Sprite* piece = row.add(Sprite::create(picture), {.at = {size.width - kOverlap, 0},
+                                                                .anchor = Anchor::BottomLeft,
+                                                                .color = lit ? Colors::White : kUnlit});
         size = {piece->boundingBox().maxX(), piece->height()};
     }
     return size;

@@ -13,6 +13,7 @@ namespace {
 constexpr float kTitleSize = 28;
 constexpr float kTextSize = 22;
 constexpr float kUnderlineSize = 20;
+constexpr float kInlinePictureScale = 0.72f;
 constexpr Color kGoldText{217, 182, 20};
 constexpr Color kGreenText{82, 198, 156};
 constexpr Color kRewardText{0, 250, 154};
@@ -168,7 +169,16 @@ void AwardRow::stamp(int level) {
 }
 
 Node* AwardRow::addRichText(const std::string& markup, float fontSize, Color color, Point at) {
-    return add(GetRichText(markup, fontSize, color), {.at = at});
+    Node* line = add(GetRichText(markup, fontSize, color), {.at = at});
+    // At full size the pictures would reach into the lines above and below.
+    for (Node* part : line->children()) {
+        if (dynamic_cast<Sprite*>(part)) {
+            part->setPosition(part->boundingBox().centre());
+            part->setAnchor(Anchor::Centre);
+            part->setScale(kInlinePictureScale);
+        }
+    }
+    return line;
 }
 
 void AwardRow::addLabel(const std::string& content, float fontSize, Color color, Point at) {

@@ -31,6 +31,7 @@ constexpr float kSlideSeconds = 0.15f;
 constexpr int kRowTag = 1;
 
 constexpr Point kBadgeOffset{-30, 30};
+constexpr Point kFirstCounter = kDesignSize.at(0.335f, 0.96f);
 constexpr float kCounterFontSize = 24;
 constexpr float kCounterGap = 40;
 
@@ -80,7 +81,8 @@ void UIHomePageAward::buildList() {
     const Size window = winSize();
     const float edge = game().edgeOffset;
     const Size size{window.width - kBesideList - 2 * edge, window.height - kAboveAndBelowList};
-    table_ = add(TableView::create(this, size, Direction::Vertical, FillOrder::TopDown), {.at = {edge + 5, 105}});
+    table_ = add(TableView::create(this, size, Direction::Vertical, FillOrder::TopDown),
+                 {.at = {edge + 5, 105}, .z = Z::Controls});
     add(MyScrollBar::createFor(table_, {10, 450}), {.at = {edge + 835, window.height / 2 + 25}});
     emptyLabel_ = add(Label::create(text(kNothingHereText), 32), {.at = window.centre() - Point{100, 0}});
 }
@@ -96,7 +98,8 @@ void UIHomePageAward::buildTabs() {
     for (const auto& [tab, art] : kTabs) {
         const Point position = sideButtonPosition(place++);
         tabs_[tab] = {
-            menu->add(makeButton(art, {this, &UIHomePageAward::menuStandardCallback}), {.at = position, .tag = tab}),
+            menu->add(makeButton(art, {this, &UIHomePageAward::menuStandardCallback}),
+                      {.at = position, .tag = tab}),
             add(RemindSprite::create("1a007_1.png"), {.at = position + kBadgeOffset, .z = Z::Badges}),
         };
     }
@@ -108,7 +111,7 @@ void UIHomePageAward::buildTabs() {
 }
 
 void UIHomePageAward::buildCounters(const UserInfo& player) {
-    Point next = kDesignSize.at(0.3f, 0.96f) + Point{game().edgeOffset, 0};
+    Point next = kFirstCounter + Point{game().edgeOffset, 0};
     const auto addCounter = [this, &next](const char* picture, Currency currency, int amount) {
         const Sprite* icon = add(Sprite::create(picture), {.at = next, .anchor = Anchor::Left, .z = Z::Controls});
         Label* counter = add(make<ResLabel>(currency, GlobalData::ToScienceNumber(amount), kCounterFontSize),

@@ -24,16 +24,19 @@ std::vector<int> cardsOf(const TMailList& mail) {
     return ids;
 }
 
-/// Each kind that is attached, after a blank.
+/// "100 Gold, 5000 Money, Cards"
 std::string listAttachments(const TMailList& mail) {
     const std::pair<int, Ordinal> amounts[]{
         {mail.gold, Text::Gold}, {mail.money, Text::Money}, {mail.fragments, kFragmentsText}};
     std::string list;
+    const auto append = [&list](const std::string& item) { list += list.empty() ? item : ", " + item; };
     for (const auto& [amount, unit] : amounts) {
         if (amount != 0)
-            list += format(" %d %s", amount, text(unit).c_str());
+            append(std::to_string(amount) + ' ' + text(unit));
     }
-    return cardsOf(mail).empty() ? list : list + ' ' + text(kCardsText);
+    if (!cardsOf(mail).empty())
+        append(text(kCardsText));
+    return list;
 }
 
 }  // namespace
@@ -46,7 +49,7 @@ TMailList* findMail(std::int64_t id) {
 
 std::string describeAttachments(const TMailList& mail) {
     const std::string list = listAttachments(mail);
-    return list.empty() ? "" : '(' + text(kAttachedText) + ':' + list + ')';
+    return list.empty() ? "" : '(' + text(kAttachedText) + ": " + list + ')';
 }
 
 void creditAttachments(const TMailList& mail) {
@@ -59,9 +62,10 @@ void creditAttachments(const TMailList& mail) {
         TalkingDataManager::shared()->onReward(mail.gold, RewardReason::kMailGold);
     player->addMoney(mail.money);
     player->addFragment(mail.fragments);
+    const char* separator = ": ";
     for (const int id : cardsOf(mail)) {
         player->initWithID(id);
-        list += ' ' + game().GetCardInfoByID(id)->Name + ' ';
+        list += std::exchange(separator, ", ") + game().GetCardInfoByID(id)->Name;
     }
     showNotice(text(kReceivedText) + list);
 }

@@ -13,7 +13,7 @@ namespace kvor {
 /// Null when `mailList` lacks it.
 TMailList* findMail(std::int64_t id);
 
-/// "(Attached: 100 Gold 5000 Money)", or "" for a mail without attachments.
+/// "(Attached: 100 Gold, 5000 Money)", or "" for a mail without attachments.
 std::string describeAttachments(const TMailList& mail);
 
 /// Gives the own player what is attached, and says so in a notice.
