@@ -43,6 +43,8 @@ void describeArena(Request& request) {
     Player& me = request.me();
     Arena& arena = me.arena;
     const int place = placeOnLadder(request, me.id);
+    // The client lists them from the bottom up.
+    const std::vector<Report> oldestFirst(arena.reports.rbegin(), arena.reports.rend());
     Message& reply = request.reply();
     describeNextBand(request.tables, place, reply);
     reply.set("rankNum", place)
@@ -53,7 +55,7 @@ void describeArena(Request& request) {
         .set("CD", kArenaPointInterval)
         .set("needPKEnergy", kEnergyCost)
         .set("message",
-             join(';', arena.reports, [&](const Report& report) { return reportEntry(request, report); }));
+             join(';', oldestFirst, [&](const Report& report) { return reportEntry(request, report); }));
     for (Report& report : arena.reports)
         report.seen = true;
 }

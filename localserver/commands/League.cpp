@@ -42,9 +42,13 @@ std::string cardList(const std::vector<CardId>& cards) {
     return cards.empty() ? " " : join('|', cards);
 }
 
+Message& replyWithFunds(Request& request) {
+    return request.reply().set("gold", request.me().gold).set("money", request.me().money);
+}
+
 void replyWithRecord(Request& request) {
     const League& league = request.me().league;
-    request.reply()
+    replyWithFunds(request)
         .set("ticket", league.hasTicket)
         .set("isOpen", 1)
         .set("quarter", season(request.now))
@@ -149,7 +153,7 @@ void resetShop(Request& request) {
     request.me().pay(kShopResetPrice);
     ++league.shopResets;
     restock(request, league);
-    request.reply();
+    replyWithFunds(request);
 }
 
 void buyGoods(Request& request) {

@@ -11,6 +11,10 @@ constexpr std::time_t kSecondsPerMinute = 60;
 constexpr float kPriceShift = -20;
 constexpr float kIconGap = 10;
 
+constexpr float kOfferFontSize = 24;
+constexpr float kOfferLineStep = 25;
+constexpr float kOfferIconScale = 0.7f;
+
 }  // namespace
 
 const char* currencyIcon(Payment payment) {
@@ -49,6 +53,15 @@ int goodsPrice(const TShopping& goods, Payment payment) {
 
 int purchasesLeft(const TShopping& goods) {
     return std::max(goods.dailyLimit - goods.boughtToday, 0);
+}
+
+Ref<Node> makeOfferInfo(const std::string& above, int price, Payment payment, const std::string& below) {
+    auto info = Node::create();
+    info->add(Label::create(above, kOfferFontSize), {.at = {0, kOfferLineStep}});
+    info->add(Label::create(std::to_string(price), kOfferFontSize), {.anchor = Anchor::Right});
+    info->add(Sprite::create(currencyIcon(payment)), {.anchor = Anchor::Left, .scale = kOfferIconScale});
+    info->add(Label::create(below, kOfferFontSize), {.at = {0, -kOfferLineStep}});
+    return info;
 }
 
 PriceTag PriceTag::addTo(Node& button, int price, const char* icon, float fontSize) {

@@ -33,6 +33,9 @@ int goodsPrice(const TShopping& goods, Payment payment);
 /// Of goods that have a daily limit.
 int purchasesLeft(const TShopping& goods);
 
+/// The content of a box that asks before a purchase: the price between two lines of text.
+Ref<Node> makeOfferInfo(const std::string& above, int price, Payment payment, const std::string& below);
+
 /// The price on a button, and the picture of its currency. The button owns both.
 struct PriceTag {
     static PriceTag addTo(Node& button, int price, const char* icon, float fontSize);

@@ -6,6 +6,7 @@
 #include "collection/market/UIMarketPay.h"
 #include "collection/market/UIMarketRecruitment.h"
 #include "collection/market/UIMarketShop.h"
+#include "home/other/PageFrame.h"
 #include "core/player/UserInfo.h"
 #include "core/widgets/CMessageBox.h"
 #include "core/widgets/Layout.h"
@@ -85,8 +86,7 @@ void UIMarketDisplay::buildFrame() {
 }
 
 void UIMarketDisplay::buildTabs() {
-    tabMarker_ = add(Sprite::create("1d001.png"), {.z = Depth::Frame});
-    tabMarker_->runAction(act::forever(act::sequence({act::fadeTo(0.5f, 127), act::fadeTo(0.5f, 255)})));
+    tabMarker_ = add(makeTabMarker(), {.z = Depth::Frame});
 
     Menu* menu = add(Menu::create(), {.z = Depth::Controls});
     for (const auto& [page, art] : kTabs) {

@@ -2,6 +2,7 @@
 
 #include "collection/market/Choose10Combo.h"
 #include "collection/market/Shortages.h"
+#include "core/text/Duration.h"
 #include "core/GlobalData.h"
 #include "core/widgets/UITips.h"
 #include "core/widgets/UIWaitingWindow.h"
@@ -42,7 +43,7 @@ std::string timerText(const TDrawCard& pool) {
         return text(kUsedUpText);
     const auto seconds = static_cast<int>(secondsUntilFreeDraw(pool));
     if (seconds > 0)
-        return format("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60) + text(kUntilFreeText);
+        return clockText(seconds) + text(kUntilFreeText);
     return text(kFreeLeftText) + std::to_string(pool.freePerDay - pool.freeUsed) + text(kTimesText);
 }
 

@@ -15,10 +15,6 @@ constexpr int kLeftTodayText = 31023;
 constexpr int kNameTexts = 30499;
 constexpr int kOfferTexts = 31023;
 
-constexpr float kFontSize = 24;
-constexpr float kLineStep = 25;
-constexpr float kIconScale = 0.7f;
-
 }  // namespace
 
 std::string goodsName(Goods goods) {
@@ -49,16 +45,9 @@ void UIQuickBuy::ShowInfo(const TShopping& goods) {
 }
 
 Ref<Node> UIQuickBuy::createBuyInfo(const TShopping& goods) {
-    auto info = Node::create();
-    info->add(Label::create(text(kOfferTexts + static_cast<int>(goods.goodsId)), kFontSize),
-              {.at = {0, kLineStep}});
-    info->add(Label::create(std::to_string(goodsPrice(goods, m_payment)), kFontSize), {.anchor = Anchor::Right});
-    info->add(Sprite::create(currencyIcon(m_payment)), {.anchor = Anchor::Left, .scale = kIconScale});
-    if (goods.dailyLimit > 0) {
-        const std::string left = text(kLeftTodayText) + std::to_string(purchasesLeft(goods)) + text(kTimesText);
-        info->add(Label::create(left, kFontSize), {.at = {0, -kLineStep}});
-    }
-    return info;
+    const std::string left = text(kLeftTodayText) + std::to_string(purchasesLeft(goods)) + text(kTimesText);
+    return makeOfferInfo(text(kOfferTexts + static_cast<int>(goods.goodsId)), goodsPrice(goods, m_payment),
+                         m_payment, goods.dailyLimit > 0 ? left : "");
 }
 
 void UIQuickBuy::OnMessageBoxBuyConfirm(MenuItem* button) {

@@ -34,6 +34,12 @@ Size addRowPlate(Node& row, bool lit) {
     return size;
 }
 
+Ref<Sprite> makeTabMarker() {
+    auto marker = Sprite::create("1d001.png");
+    marker->runAction(act::forever(act::sequence({act::fadeTo(0.5f, 127), act::fadeTo(0.5f, 255)})));
+    return marker;
+}
+
 Point sideButtonPosition(int index) {
     return {905 + game().edgeOffset, 585 - 100 * index};
 }

@@ -19,5 +19,7 @@ Size addRowPlate(Node& row, bool lit);
 
 /// Where the buttons of that column go, counted from the top.
 Point sideButtonPosition(int index);
+/// The glowing arrow that stands at the left edge of the column's open tab.
+Ref<Sprite> makeTabMarker();
 
 }  // namespace kvor

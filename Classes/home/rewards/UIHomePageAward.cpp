@@ -105,8 +105,7 @@ void UIHomePageAward::buildTabs() {
     }
     menu->add(makeButton(kPageBackButton, returnHome), {.at = sideButtonPosition(place)});
 
-    highlight_ = add(Sprite::create("1d001.png"), {.z = Z::Controls});
-    highlight_->runAction(act::forever(act::sequence({act::fadeTo(0.5f, 127), act::fadeTo(0.5f, 255)})));
+    highlight_ = add(makeTabMarker(), {.z = Z::Controls});
     markTab(currentTab);
 }
 

@@ -9,7 +9,6 @@
 #include "home/other/UIother.h"
 #include "home/social/UIRankingList.h"
 #include "modes/arena/UIPK.h"
-#include "modes/arena/UIPKDisplay.h"
 #include "server/Service.h"
 #include "server/replies/ReplySupport.h"
 
@@ -52,12 +51,6 @@ void openRankingList() {
     }
 }
 
-void refreshArenaTopThree() {
-    auto* arena = findScreen<UIPKDisplay>();
-    if (auto* page = arena ? dynamic_cast<UIPK*>(arena->getChildLayer()) : nullptr)
-        page->SetRankInfo();
-}
-
 }  // namespace
 
 int Service::chatOK(const ServiceMessage& reply) {
@@ -90,17 +83,16 @@ int Service::broadcastOK(const ServiceMessage& reply) {
 }
 
 int Service::rankOK(const ServiceMessage& reply) {
-    if (!checkResult(reply))
+    if (!finishRequest(reply))
         return kFailed;
-    UIWaitingWindow::CloseWaitingWindow();
     if (UserInfo* player = ownPlayer(); player && reply.has("self"))
         readOwnStanding(reply.list("self", "|"), *player);
     game().rankingList = readRanking(reply.records("list", ";", "|"));
 
     if (std::exchange(game().rankListRequested, true))
         openRankingList();
-    else
-        refreshArenaTopThree();
+    else if (UIPK* page = UIPK::find())
+        page->SetRankInfo();
     return kApplied;
 }
 

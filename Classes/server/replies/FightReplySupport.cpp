@@ -48,9 +48,9 @@ bool hasLevelUp(const ServiceMessage& reply) {
     return reply.has("upLevel") && reply.has("curEnergy") && reply.has("MaxEnergy");
 }
 
-LevelChange applyLevelUp(const ServiceMessage& reply) {
+LevelChange applyLevelUp(const ServiceMessage& reply, const std::string& levelKey) {
     UserInfo& player = *ownPlayer();
-    const LevelChange change{.level = {player.getLevel(), reply.number("upLevel")},
+    const LevelChange change{.level = {player.getLevel(), reply.number(levelKey)},
                              .energy = {player.getEnergy(), reply.number("curEnergy")},
                              .maxEnergy = {player.maxEnergy, reply.number("MaxEnergy")}};
     player.setLevel(change.level.after);

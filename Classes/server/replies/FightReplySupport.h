@@ -24,7 +24,7 @@ void applyEnergy(const ServiceMessage& reply, const std::string& key);
 /// Whether the reply holds all three values of a level-up.
 bool hasLevelUp(const ServiceMessage& reply);
 /// Gives the own player the reply's level, energy and maximum.
-LevelChange applyLevelUp(const ServiceMessage& reply);
+LevelChange applyLevelUp(const ServiceMessage& reply, const std::string& levelKey = "upLevel");
 
 /// Enters won cards in the handbook's list; a first new leader asks for the tutorial's hint.
 void noteCardsWon(const std::vector<std::string>& cardIds);

@@ -14,7 +14,6 @@
 #include "home/UIHomePage.h"
 #include "home/bars/CornerInfo.h"
 #include "modes/arena/UIPK.h"
-#include "modes/arena/UIPKDisplay.h"
 #include "modes/campaign/UIDNF.h"
 #include "modes/campaign/UIStandardTableView.h"
 #include "server/Service.h"
@@ -147,17 +146,12 @@ bool reportSpending(const char* item, int count, int spent) {
     return spent > 0;
 }
 
-UIPK* findArenaPage() {
-    auto* arena = findScreen<UIPKDisplay>();
-    return arena ? dynamic_cast<UIPK*>(arena->getChildLayer()) : nullptr;
-}
-
 void restock(UserInfo& player, Goods goods, int stock) {
     switch (goods) {
         case Goods::CardCapacity: player.cardCapacity = stock; break;
         case Goods::PkPoints:
             player.pkPoints = stock;
-            if (UIPK* arena = findArenaPage())
+            if (UIPK* arena = UIPK::find())
                 arena->SetPKPointsDisplay();
             break;
         case Goods::Energy:
@@ -287,7 +281,7 @@ int Service::shopOK(const ServiceMessage& reply) {
         reportPurchase(*kind, *player, before);
     }
     animateCounters(*player, before);
-    if (UIPK* arena = findArenaPage(); arena && attackWaited)
+    if (UIPK* arena = UIPK::find(); arena && attackWaited)
         arena->OnPK();
 
     onMessage(Notification::ResourceChange);

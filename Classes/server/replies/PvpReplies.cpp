@@ -68,44 +68,4 @@ int Service::outCardOK(const ServiceMessage& /*reply*/) {
     return kApplied;
 }
 
-int Service::pvpMainInfoOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
-int Service::pvpBuyTicketOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
-int Service::pvpBaseCardOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
-int Service::pvpSaveCardsOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
-int Service::pvpToMakePairOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
-int Service::pvpGetShopInfoOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
-int Service::pvpResetShopInfoOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
-int Service::pvpBuyGoodsOK(const ServiceMessage& /*reply*/) {
-    // TODO: not built yet
-    return kApplied;
-}
-
 }  // namespace kvor
