@@ -39,6 +39,9 @@ std::vector<Mail>& currentMails(Request& request) {
 }
 
 void countNewMail(Request& request) {
+    // Page switches ask this, and nothing else tells that a player has stopped waiting for a league match.
+    if (request.peer().seeking == Seeking::LeagueMatch)
+        request.peer().seeking = Seeking::Nothing;
     request.reply().set("newMailNum", std::ranges::count(currentMails(request), false, &Mail::read));
 }
 

@@ -5,6 +5,7 @@
 #include "collection/produce/UICardManageUpgrade.h"
 #include "collection/strip/StripFrame.h"
 #include "collection/team/UICardManage.h"
+#include "home/other/PageFrame.h"
 #include "core/player/UserInfo.h"
 #include "core/widgets/Buttons.h"
 #include "core/widgets/CMessageBox.h"
@@ -35,7 +36,6 @@ constexpr int kOrderNames = 20209;
 
 constexpr auto kBackground = "1a026.png";
 constexpr auto kSideFrame = "1d004.png";
-constexpr auto kTabMarker = "1d001.png";
 constexpr auto kProduceBacking = "1d002_3c.png";
 constexpr ButtonArt kFormationTab{"1d001_1.png", "1d001_2.png", "1d001_2.png"};
 constexpr ButtonArt kWorkshopTab{"1d002_1.png", "1d002_2.png", "1d002_2.png"};
@@ -149,8 +149,7 @@ void UICardManageDisplay::buildTabs() {
     workshopTab_ = addTab(kWorkshopTab, 485, &UICardManageDisplay::menuProduceCallBack);
     addTab(kBackButton, 385, &UICardManageDisplay::menuBackCallBack);
 
-    tabMarker_ = add(Sprite::create(kTabMarker), {.z = 2});
-    tabMarker_->runAction(act::forever(act::sequence({act::fadeTo(0.5f, 127), act::fadeTo(0.5f, 255)})));
+    tabMarker_ = add(makeTabMarker(), {.z = 2});
     selectTab(*formationTab_);
 }
 

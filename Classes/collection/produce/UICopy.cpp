@@ -3,6 +3,7 @@
 #include "cards/card.h"
 #include "collection/market/Shortages.h"
 #include "collection/produce/WorkshopWidgets.h"
+#include "core/text/Duration.h"
 #include "core/player/UserInfo.h"
 #include "core/widgets/CMessageBox.h"
 #include "core/widgets/CNoticeBox.h"
@@ -23,8 +24,6 @@ constexpr auto kResetButton = "1d024.png";
 constexpr int kResetPrice = 300;
 constexpr Point kCostFromCentre{-15, -20};
 constexpr float kSin15Degrees = 0.258819f;
-constexpr std::int64_t kMinute = 60;
-constexpr std::int64_t kHour = 60 * kMinute;
 
 void ResetCopyTimeCallback(MenuItem* pressed) {
     if (isButton(pressed, BoxButton::First))

@@ -2,6 +2,7 @@
 
 #include "cards/card.h"
 #include "collection/team/UICardManageTeamSelect.h"
+#include "core/widgets/Layout.h"
 #include "core/platform/GameStepManager.h"
 #include "core/player/UserInfo.h"
 #include "core/widgets/Buttons.h"
@@ -53,10 +54,6 @@ constexpr int kDragSteps[] = {GuideStep::RecruitJoinTeam,         GuideStep::Dra
                               GuideStep::NewCardFilterAdd};
 
 enum Funnel { DrawnCardJoined = 34, LastDrawnCardJoined = 35, UpgradeJoined = 52, LastUpgradeJoined = 53 };
-
-Point inDesignArea(Point point) {
-    return point + Point{game().edgeOffset, 0};
-}
 
 Point gridPlace(Point first, Size pitch, int index) {
     const int column = index % kSlotsPerRow;

@@ -1,6 +1,12 @@
 #include "core/widgets/Layout.h"
 
+#include "core/GlobalData.h"
+
 namespace kvor {
+
+Point inDesignArea(Point point) {
+    return point + Point{game().edgeOffset, 0};
+}
 
 void placeAfter(Node& node, const Node& previous, float gap) {
     node.setPositionX(node.position().x + previous.boundingBox().maxX() + gap - node.boundingBox().minX());

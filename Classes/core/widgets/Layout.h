@@ -6,6 +6,9 @@
 
 namespace kvor {
 
+/// Where a point of the design area lies in the window, which may be wider.
+Point inDesignArea(Point point);
+
 /// Moves `node` sideways so that it begins `gap` to the right of its sibling `previous`, whatever their anchors.
 void placeAfter(Node& node, const Node& previous, float gap = 0);
 

@@ -1,10 +1,10 @@
 #include "modes/arena/UIInstruction.h"
 
+#include "core/widgets/Layout.h"
 #include "core/player/UserInfo.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/TouchGroup.h"
 #include "home/bars/ResourceIcons.h"
-#include "home/other/PageFrame.h"
 #include "modes/arena/ArenaCommon.h"
 
 namespace kvor {

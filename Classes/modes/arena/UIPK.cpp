@@ -17,7 +17,6 @@
 #include "modes/arena/UIDonotPK.h"
 #include "modes/arena/UIPKDisplay.h"
 #include "modes/arena/UISearchLayer.h"
-#include "home/other/PageFrame.h"
 #include "modes/common/BattleList.h"
 #include "modes/common/FightChecks.h"
 #include "server/Service.h"

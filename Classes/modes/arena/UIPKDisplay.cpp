@@ -1,5 +1,6 @@
 #include "modes/arena/UIPKDisplay.h"
 
+#include "core/widgets/Layout.h"
 #include "core/player/UserInfo.h"
 #include "core/widgets/UIWaitingWindow.h"
 #include "engine/widgets/MenuItemToggle.h"

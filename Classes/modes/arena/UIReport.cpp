@@ -1,10 +1,10 @@
 #include "modes/arena/UIReport.h"
 
+#include "core/widgets/Layout.h"
 #include "core/player/UserInfo.h"
 #include "core/widgets/CMessageBox.h"
 #include "home/bars/LeaderPortrait.h"
 #include "home/bars/ResourceIcons.h"
-#include "home/other/PageFrame.h"
 #include "modes/arena/ArenaCommon.h"
 #include "modes/common/BattleList.h"
 

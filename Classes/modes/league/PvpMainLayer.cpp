@@ -1,8 +1,9 @@
 #include "modes/league/PvpMainLayer.h"
 
 #include "cards/card.h"
+#include "core/widgets/Layout.h"
+#include "core/widgets/Buttons.h"
 #include "core/GlobalData.h"
-#include "home/other/PageFrame.h"
 #include "modes/league/PvpManager.h"
 #include "server/Service.h"
 

@@ -1,5 +1,6 @@
 #include "modes/league/PvpMenuLayer.h"
 
+#include "core/widgets/Layout.h"
 #include "core/GlobalData.h"
 #include "home/other/PageFrame.h"
 

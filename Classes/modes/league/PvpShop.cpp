@@ -2,9 +2,10 @@
 
 #include "cards/card.h"
 #include "collection/detail/CardDetail.h"
+#include "core/widgets/Layout.h"
+#include "core/widgets/Buttons.h"
 #include "core/GlobalData.h"
 #include "core/text/Duration.h"
-#include "home/other/PageFrame.h"
 #include "modes/league/PvpManager.h"
 #include "server/Service.h"
 

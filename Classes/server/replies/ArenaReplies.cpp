@@ -66,7 +66,7 @@ int applyMoney(const ServiceMessage& reply, UserInfo& player) {
         return kNoMoneyBefore;
     const int gained = std::abs(player.getMoney() - before);
     if (gained != 0)
-        TalkingDataManager::shared()->onReward(gained, ARENA_REASON);
+        TalkingDataManager::shared()->onReward(gained, RewardReason::kTournamentMoney);
     return gained;
 }
 

@@ -1,7 +1,6 @@
 #include "cards/card.h"
 #include "core/player/UserInfo.h"
 #include "engine/io/UserDefaults.h"
-#include "modes/action/UIAction.h"
 #include "modes/league/PvpArmyGuide.h"
 #include "modes/league/PvpManager.h"
 #include "modes/league/PvpMenuLayer.h"
@@ -82,8 +81,6 @@ Page* findPage(EPvpChildLayer kind) {
 int Service::pvpMainInfoOK(const ServiceMessage& reply) {
     if (!finishRequest(reply) || !ownPlayer())
         return kFailed;
-    if (auto* actions = findScreen<UIAction>())
-        actions->leaveForLeague();
     closeScreen<UIPvpContentLayer>();
     UIPvpContentLayer& container = *showScreen(UIPvpContentLayer::create());
     if (reply.number("ticket") != 0) {
