@@ -54,8 +54,7 @@ void describeArena(Request& request) {
         .set("deltaSec", arena.pointsCountedAt + kArenaPointInterval - request.now)
         .set("CD", kArenaPointInterval)
         .set("needPKEnergy", kEnergyCost)
-        .set("message",
-             join(';', oldestFirst, [&](const Report& report) { return reportEntry(request, report); }));
+        .set("message", join(';', oldestFirst, [&](const Report& report) { return reportEntry(request, report); }));
     for (Report& report : arena.reports)
         report.seen = true;
 }

@@ -19,6 +19,8 @@ constexpr int kBadgesForLoss = 10;
 constexpr int kPoolLeaders = 2;
 constexpr int kPoolOthers = 24;
 constexpr std::size_t kLargestDeck = 11;
+/// The client fights every match with its current team.
+constexpr int kOwnDeckType = 2;
 
 constexpr std::array kShopCardStars = {3, 3, 4, 4, 5};
 constexpr std::array kBadgesByStars = {0, 5, 10, 20, 80, 250};
@@ -56,7 +58,7 @@ void replyWithRecord(Request& request) {
         .set("winNum", league.wins)
         .set("loseNum", league.losses)
         .set("isOpenSelfCard", 0)
-        .set("curDeckType", 1)
+        .set("curDeckType", kOwnDeckType)
         .set("badge", league.badges)
         .set("cards", cardList(league.pool))
         .set("selectCards", cardList(league.deck));

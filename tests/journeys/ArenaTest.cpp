@@ -221,7 +221,8 @@ TEST_F(Arena, TimesAreRoundedDown) {
     localtime_r(&today, &settlement);
     settlement.tm_hour = 18;
     settlement.tm_min = settlement.tm_sec = 0;
-    const std::pair<std::time_t, const char*> waits[]{{21540, "5 h"}, {3540, "59 min"}, {20, "1 min"}, {-60, "23 h"}};
+    const std::pair<std::time_t, const char*> waits[]{
+        {21540, "5 h"}, {3540, "59 min"}, {20, "1 min"}, {-60, "23 h"}};
     for (const auto& [before, expected] : waits) {
         player.moveClock(static_cast<double>(std::mktime(&settlement) - before - now()));
         EXPECT_EQ(timeToSettlement(), expected);

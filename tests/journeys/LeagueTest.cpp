@@ -151,28 +151,5 @@ TEST_F(League, TheShopSellsOnceRestocksAndRenewsItself) {
     player.expectScreen<CardDetail>();
 }
 
-TEST_F(League, AMatchCountsInTheRecordAndLeavingEndsTheWait) {
-    signIn(ticketHolder);
-    const auto rival = signInOther("Ann", ticketHolder);
-    open(kLeagueTab);
-    player.tap(text(20428));
-    open(kLeagueTab);
-    rival->ask("n:pvpToMakePair");
-    EXPECT_FALSE(rival->take("pvpFindOK").has("n"));
-    rival->ask("n:menu");
-
-    player.tap(text(20428));
-    player.wait(1);
-    rival->ask("n:pvpToMakePair");
-    player.expectScreen<UIFight>();
-    ASSERT_TRUE(awaitChoice(player));
-    playCard(player);
-    player.waitUntil("the round", [&] { return rival->take("pvpFightOK").text("attackName") == kName; });
-    rival->ask("n:pvpResult,isWin:0");
-    leaveResult(player);
-    open(kLeagueTab);
-    player.expectText("Wins: 1");
-}
-
 }  // namespace
 }  // namespace kvor

@@ -5,12 +5,12 @@
 #include "collection/produce/UICardManageUpgrade.h"
 #include "collection/strip/StripFrame.h"
 #include "collection/team/UICardManage.h"
-#include "home/other/PageFrame.h"
 #include "core/player/UserInfo.h"
 #include "core/widgets/Buttons.h"
 #include "core/widgets/CMessageBox.h"
 #include "core/widgets/CNoticeBox.h"
 #include "home/bars/menuControll.h"
+#include "home/other/PageFrame.h"
 #include "home/tutorial/BeginnersGuide.h"
 #include "server/Service.h"
 

@@ -6,12 +6,12 @@
 #include "collection/market/UIMarketPay.h"
 #include "collection/market/UIMarketRecruitment.h"
 #include "collection/market/UIMarketShop.h"
-#include "home/other/PageFrame.h"
 #include "core/player/UserInfo.h"
 #include "core/widgets/CMessageBox.h"
 #include "core/widgets/Layout.h"
 #include "engine/widgets/MenuItemToggle.h"
 #include "home/bars/menuControll.h"
+#include "home/other/PageFrame.h"
 
 namespace kvor {
 namespace {

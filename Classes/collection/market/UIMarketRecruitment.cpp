@@ -2,8 +2,8 @@
 
 #include "collection/market/Choose10Combo.h"
 #include "collection/market/Shortages.h"
-#include "core/text/Duration.h"
 #include "core/GlobalData.h"
+#include "core/text/Duration.h"
 #include "core/widgets/UITips.h"
 #include "core/widgets/UIWaitingWindow.h"
 #include "home/tutorial/BeginnersGuide.h"

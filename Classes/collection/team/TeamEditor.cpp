@@ -2,12 +2,12 @@
 
 #include "cards/card.h"
 #include "collection/team/UICardManageTeamSelect.h"
-#include "core/widgets/Layout.h"
 #include "core/platform/GameStepManager.h"
 #include "core/player/UserInfo.h"
 #include "core/widgets/Buttons.h"
 #include "core/widgets/CMessageBox.h"
 #include "core/widgets/CNoticeBox.h"
+#include "core/widgets/Layout.h"
 #include "home/tutorial/BeginnersGuide.h"
 #include "server/Service.h"
 

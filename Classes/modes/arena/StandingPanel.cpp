@@ -59,15 +59,17 @@ void StandingPanel::addIdentity(const UserInfo& player) {
 
 void StandingPanel::addPlace(int place) {
     add(Sprite::create(kPlaceFrame), {.at = kPlaceFrameAt});
-    add(BitmapLabel::create(std::to_string(place), kPlaceFont), {.at = kPlaceFrameAt - Point{0, 26}, .scale = 0.7f});
+    add(BitmapLabel::create(std::to_string(place), kPlaceFont),
+        {.at = kPlaceFrameAt - Point{0, 26}, .scale = 0.7f});
 }
 
 void StandingPanel::addRewardBox(float y, const std::string& heading, const TRankRewardTable* band) {
-    const Rect box = add(NineSlice::create(kRewardBox, {}, kRewardBoxSize), {.at = {kRewardBoxX, y}})->boundingBox();
+    const Rect box =
+        add(NineSlice::create(kRewardBox, {}, kRewardBoxSize), {.at = {kRewardBoxX, y}})->boundingBox();
     add(Sprite::create(heading), {.at = {box.minX() + 10, box.maxY()}, .anchor = Anchor::Left});
     if (!band)
         return;
-    const Label* reward = add(Label::create(format("%s:%d", band->des.c_str(), band->gainGold), 22),
+    const Label* reward = add(Label::create(format("%s: %d", band->des.c_str(), band->gainGold), 22),
                               {.at = {box.minX() + 5, y}, .anchor = Anchor::Left});
     add(Sprite::create(ResourceIcon::Gold), {.at = {reward->boundingBox().maxX() + 20, y}, .scale = 0.8f});
 }

@@ -1,7 +1,7 @@
 #include "modes/arena/UIInstruction.h"
 
-#include "core/widgets/Layout.h"
 #include "core/player/UserInfo.h"
+#include "core/widgets/Layout.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/TouchGroup.h"
 #include "home/bars/ResourceIcons.h"

@@ -131,7 +131,8 @@ void UIPK::buildButtons() {
                   {.at = inDesignArea(kProtectAt)});
     menu->add(makeSinkingButton(kSearchButton, kArenaButtonDrop, {this, &UIPK::OnPK}),
               {.at = inDesignArea(kSearchAt)});
-    avoidWarLabel = add(Label::create("", kFontSize), {.at = protect->position() + Point{0, protect->height() / 2}});
+    avoidWarLabel =
+        add(Label::create("", kFontSize), {.at = protect->position() + Point{0, protect->height() / 2}});
 }
 
 void UIPK::SetRankInfo() {

@@ -1,7 +1,7 @@
 #include "modes/arena/UIPKDisplay.h"
 
-#include "core/widgets/Layout.h"
 #include "core/player/UserInfo.h"
+#include "core/widgets/Layout.h"
 #include "core/widgets/UIWaitingWindow.h"
 #include "engine/widgets/MenuItemToggle.h"
 #include "home/bars/menuControll.h"
@@ -21,7 +21,8 @@ constexpr int kRankingText = 20211;
 constexpr int kInstructionText = 20212;
 
 enum Tab { ArenaTab, ReportsTab, BackTab, TabCount };
-constexpr ButtonArt kTabArt[TabCount]{{"1h002_1.png", "1h002_2.png"}, {"1h003_1.png", "1h003_2.png"}, kPageBackButton};
+constexpr ButtonArt kTabArt[TabCount]{
+    {"1h002_1.png", "1h002_2.png"}, {"1h003_1.png", "1h003_2.png"}, kPageBackButton};
 enum TabState { Closed, Open };
 
 constexpr auto kBadgePicture = "1a007_1.png";

@@ -1,8 +1,8 @@
 #include "modes/arena/UIReport.h"
 
-#include "core/widgets/Layout.h"
 #include "core/player/UserInfo.h"
 #include "core/widgets/CMessageBox.h"
+#include "core/widgets/Layout.h"
 #include "home/bars/LeaderPortrait.h"
 #include "home/bars/ResourceIcons.h"
 #include "modes/arena/ArenaCommon.h"
@@ -32,7 +32,8 @@ constexpr Point kNameAt{122, 85};
 constexpr float kWidestName = 190;
 constexpr float kAgeY = 15;
 constexpr Point kGloryAt{370, 90};
-constexpr Point kGloryIconAt{385, 90};
+constexpr Point kGloryIconAt{390, 90};
+constexpr float kGloryIconScale = 0.8f;
 constexpr Point kRevengeRightAt{422, 42};
 constexpr int kRevengeMenuTag = 123;
 
@@ -49,7 +50,7 @@ void addOutcome(Node& row, const TReportInfo& report) {
     row.add(Sprite::create(report.won ? "win.png" : "lose.png"), {.at = kOutcomeAt});
     row.add(Label::create((report.won ? "+" : "-") + std::to_string(report.gloryChange), kFontSize),
             {.at = kGloryAt, .anchor = Anchor::Right, .color = report.won ? Colors::Green : Colors::Red});
-    row.add(Sprite::create(ResourceIcon::Glory), {.at = kGloryIconAt});
+    row.add(Sprite::create(ResourceIcon::Glory), {.at = kGloryIconAt, .scale = kGloryIconScale});
     row.add(Label::create(ageText(now() + kServerClockOffset - report.time), kRowNoteSize),
             {.at = {kNameAt.x, kAgeY},
              .anchor = Anchor::BottomLeft,

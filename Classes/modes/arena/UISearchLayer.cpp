@@ -49,8 +49,8 @@ void UISearchLayer::onExit() {
 
 Armature* UISearchLayer::play(Stage stage) {
     const std::string name = format("match%d", static_cast<int>(stage));
-    Armature* animation =
-        add(Armature::create(name), {.at = winSize().centre() + kAnimationFromCentre, .z = kAnimationZ, .tag = stage});
+    Armature* animation = add(Armature::create(name),
+                              {.at = winSize().centre() + kAnimationFromCentre, .z = kAnimationZ, .tag = stage});
     animation->setMovementCallback({this, &UISearchLayer::onMovementEvent});
     animation->play();
     playSound("music/" + name + ".mp3");

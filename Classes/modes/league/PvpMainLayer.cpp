@@ -1,9 +1,9 @@
 #include "modes/league/PvpMainLayer.h"
 
 #include "cards/card.h"
-#include "core/widgets/Layout.h"
-#include "core/widgets/Buttons.h"
 #include "core/GlobalData.h"
+#include "core/widgets/Buttons.h"
+#include "core/widgets/Layout.h"
 #include "modes/league/PvpManager.h"
 #include "server/Service.h"
 
@@ -55,7 +55,8 @@ PvpMainLayer::PvpMainLayer() {
 
 void PvpMainLayer::addCount(int textNumber, int count, Point at) {
     const Fields pieces(text(textNumber), "#");
-    add(Label::create(pieces.text(0) + std::to_string(count) + pieces.text(1), kCountSize), {.at = inDesignArea(at)});
+    add(Label::create(pieces.text(0) + std::to_string(count) + pieces.text(1), kCountSize),
+        {.at = inDesignArea(at)});
 }
 
 }  // namespace kvor

@@ -1,7 +1,7 @@
 #include "modes/league/PvpMenuLayer.h"
 
-#include "core/widgets/Layout.h"
 #include "core/GlobalData.h"
+#include "core/widgets/Layout.h"
 #include "home/other/PageFrame.h"
 
 namespace kvor {

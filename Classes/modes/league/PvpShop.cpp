@@ -2,10 +2,10 @@
 
 #include "cards/card.h"
 #include "collection/detail/CardDetail.h"
-#include "core/widgets/Layout.h"
-#include "core/widgets/Buttons.h"
 #include "core/GlobalData.h"
 #include "core/text/Duration.h"
+#include "core/widgets/Buttons.h"
+#include "core/widgets/Layout.h"
 #include "modes/league/PvpManager.h"
 #include "server/Service.h"
 
@@ -18,7 +18,7 @@ constexpr int kRefreshText = 20427;
 constexpr auto kCounterPicture = "league_shop.png";
 constexpr auto kCountFont = "fonts/Num1.fnt";
 
-constexpr Point kCounterAt{480, 366};
+constexpr Point kCounterAt{480, 353};
 constexpr Point kCountdownAt{200, 320};
 constexpr float kCountdownSize = 30;
 constexpr Point kRefreshAt{200, 270};
@@ -33,6 +33,8 @@ constexpr float kFirstGoodsX = 75;
 constexpr float kGoodsPitch = 170;
 constexpr float kCardY = 100;
 constexpr float kCardScale = 0.37f;
+/// Clear of the numbers and skills on a card's face.
+constexpr Point kCountOnCard{54, 88};
 constexpr float kBuyButtonY = 62;
 
 int resourcePicture(int goodsKind) {
@@ -117,9 +119,10 @@ void PvpShop::addGoods(Node& row, int index) {
     if (bought)
         picture->setCardGray(true);
     row.add(BitmapLabel::create(format("x%d", goods.count), kCountFont),
-            {.at = {x, kCardY}, .anchor = Anchor::BottomRight});
+            {.at = Point{x, kCardY} + kCountOnCard, .anchor = Anchor::BottomRight});
     row.add(Menu::create())
-        ->add(createMenuWithLabel(std::to_string(goods.cost), &PvpShop::onBuy), {.at = {x, kBuyButtonY}, .tag = index})
+        ->add(createMenuWithLabel(std::to_string(goods.cost), &PvpShop::onBuy),
+              {.at = {x, kBuyButtonY}, .tag = index})
         ->setEnabled(!bought);
 }
 

@@ -1,10 +1,10 @@
 #include "modes/league/PvpStartLayer.h"
 
 #include "cards/card.h"
-#include "core/widgets/Layout.h"
-#include "core/widgets/Buttons.h"
 #include "core/GlobalData.h"
+#include "core/widgets/Buttons.h"
 #include "core/widgets/CMessageBox.h"
+#include "core/widgets/Layout.h"
 #include "modes/league/PvpManager.h"
 #include "modes/league/UIPvpContentLayer.h"
 #include "server/Service.h"
