@@ -13,6 +13,8 @@ constexpr int kSweepLevel = 10;
 constexpr int kFewestStarsForFragments = 3;
 constexpr int kFragmentOdds = 60;
 constexpr int kMostFragmentsPerWin = 3;
+constexpr int kResetPriceStep = 20;
+constexpr int kDearestReset = 100;
 
 struct Loot {
     std::vector<CardId> cards;
@@ -180,7 +182,7 @@ int starsFor(const Record& battle, int rounds) {
 }
 
 int resetPrice(int resetsToday) {
-    return std::min(20 * (resetsToday + 1), 100);
+    return std::min(kResetPriceStep * (resetsToday + 1), kDearestReset);
 }
 
 void spendEnergy(Request& request, int energy) {

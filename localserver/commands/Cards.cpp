@@ -1,3 +1,5 @@
+#include "localserver/commands/Cards.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -14,7 +16,8 @@ constexpr std::size_t kEntriesPerPart = 1500;
 constexpr std::size_t kLargestTeam = 11;
 constexpr std::array kTeamOpenLevels = {0, 10, 20, 25, 30, 35, 40, 45, 50, 55};
 constexpr Goods kTeamPrice{.gold = 200, .money = 20000};
-constexpr int kPaidInGold = 1;
+
+constexpr int kMostGeneralFragmentsPercent = 70;
 
 constexpr Time kCopyCoolDown = 10 * kMinute;
 constexpr Goods kCoolDownResetPrice{.gold = 300};
@@ -87,8 +90,7 @@ void saveTeams(Request& request) {
 void buyTeam(Request& request) {
     Player& me = request.me();
     require(usableTeams(me) < kTeamSlots, Code::LimitReached);
-    me.pay(request.number("payment") == kPaidInGold ? Goods{.gold = kTeamPrice.gold}
-                                                    : Goods{.money = kTeamPrice.money});
+    me.pay(request.paysInGold() ? Goods{.gold = kTeamPrice.gold} : Goods{.money = kTeamPrice.money});
     ++me.boughtTeams;
     request.reply().set("gold", me.gold).set("money", me.money);
 }
@@ -148,7 +150,7 @@ void compose(Request& request) {
     const CardId card = request.number("FragmentCard");
     const int needed = fragmentsToCompose(request.tables.cards.get(card));
     const int own = std::min(me.cardFragments.of(card), needed);
-    const int mostGeneral = needed * 7 / 10;
+    const int mostGeneral = needed * kMostGeneralFragmentsPercent / 100;
     require(needed - own <= mostGeneral, Code::NotEnoughFragments);
 
     me.pay({.fragments = needed - own});
@@ -162,6 +164,12 @@ void compose(Request& request) {
         .set("cardID", card);
 }
 
+void tellCopyCoolDown(Request& request) {
+    const Time left = request.me().copyReadyAt - request.now;
+    request.send(request.connection, success("CopyCardTimeOK"))
+        .set("t", left <= 0 ? "0" : fields('|', left / kHour, left % kHour / kMinute, left % kMinute));
+}
+
 // The upgrade page also copies, for a lacking card, and knows of no cool-down: a copy that completes an
 // upgrade's cards is never held up.
 void copy(Request& request) {
@@ -171,18 +179,18 @@ void copy(Request& request) {
     const bool completesUpgrade = me.copiesOf(card) + 1 == record.number("UpdateUses");
     require(me.copiesOf(card) > 0, Code::NotOwned);
     require(record.number("CopyCost") > 0, Code::NotAvailable);
-    require(completesUpgrade || request.now >= me.copyReadyAt, Code::CoolingDown);
+    if (!completesUpgrade && request.now < me.copyReadyAt) {
+        // The page shows no refusal, and asks for the cool-down only when it opens.
+        request.reply().set("result", Code::CoolingDown);
+        tellCopyCoolDown(request);
+        return;
+    }
 
     me.pay({.fragments = record.number("CopyCost")});
     me.addCard(card);
     me.record(Deed::CardCopied);
     me.copyReadyAt = request.now + kCopyCoolDown;
     request.reply().set("c", card).set("f", me.fragments);
-}
-
-void tellCopyCoolDown(Request& request) {
-    const Time left = request.me().copyReadyAt - request.now;
-    request.reply().set("t", left <= 0 ? "0" : fields('|', left / kHour, left % kHour / kMinute, left % kMinute));
 }
 
 void resetCopyCoolDown(Request& request) {
@@ -194,6 +202,11 @@ void resetCopyCoolDown(Request& request) {
 }
 
 }  // namespace
+
+void pushCard(Request& request, CardId card) {
+    for (const char* list : {"cardsListOK", "cardHandBookOK"})
+        request.send(request.connection, success(list).set("cards", card).set("state", kMoreToCome));
+}
 
 void addCardCommands(Commands& commands) {
     commands.signedIn.insert({

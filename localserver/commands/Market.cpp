@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <array>
 
+#include "localserver/commands/Cards.h"
 #include "localserver/commands/Commands.h"
 #include "localserver/commands/Payment.h"
-#include "localserver/commands/Social.h"
 #include "localserver/model/StartingKit.h"
 
 namespace localserver {
@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kNotForSale = -1;
 constexpr int kUnlimited = 0;
-constexpr int kPaidInGold = 1;
 
 struct Pool {
     int number;
@@ -32,6 +31,7 @@ constexpr int kMultiDrawGoldFactor = 9;
 constexpr int kDearestMultiDraw = 2500;
 constexpr int kStarsWorthABroadcast = 4;
 constexpr int kDrawBroadcast = 2;
+constexpr Time kLongerThanAnyInterval = 10 * kDay;
 
 enum class Item { Capacity = 1, ArenaPoints = 2, Energy = 3, Money = 4 };
 
@@ -69,7 +69,7 @@ Time lastFreeDraw(const Player& player, const Pool& pool, Time now) {
     const auto found = player.market.lastFreeDraw.find(pool.number);
     // The first pool is ready again with each new day.
     const bool renewed = pool.number == 1 && player.today.freeDraws.of(pool.number) == 0;
-    return found == player.market.lastFreeDraw.end() || renewed ? now - 10 * kDay : found->second;
+    return found == player.market.lastFreeDraw.end() || renewed ? now - kLongerThanAnyInterval : found->second;
 }
 
 void describeMarket(Request& request) {
@@ -133,7 +133,7 @@ void draw(Request& request) {
     if (free)
         useFreeDraw(me, *pool, request.now);
     else
-        me.pay(drawPrice(*pool, count, request.number("payment") == kPaidInGold));
+        me.pay(drawPrice(*pool, count, request.paysInGold()));
 
     Message& reply = request.reply().set("free", free).set("gold", me.gold).set("money", me.money);
     std::vector<std::string> drawn;
@@ -159,7 +159,7 @@ int& stockOf(Player& player, Item item) {
 void buyItem(Request& request) {
     Player& me = request.me();
     const auto item = std::ranges::find(kShopItems, Item(request.number("goodsID")), &ShopItem::item);
-    const bool inGold = request.number("payment") == kPaidInGold;
+    const bool inGold = request.paysInGold();
     require(item != kShopItems.end() && (inGold || item->money != kNotForSale), Code::BadRequest);
     require(item->dailyLimit == kUnlimited || item->boughtToday(me) < item->dailyLimit, Code::LimitReached);
 

@@ -1,5 +1,3 @@
-#include "localserver/commands/Social.h"
-
 #include <algorithm>
 
 #include "localserver/commands/Commands.h"
@@ -85,12 +83,6 @@ void describeSupport(Request& request) {
 }
 
 }  // namespace
-
-void pushCard(Request& request, CardId card) {
-    constexpr int kNotTheLastPart = 2;
-    for (const char* list : {"cardsListOK", "cardHandBookOK"})
-        request.send(request.connection, success(list).set("cards", card).set("state", kNotTheLastPart));
-}
 
 void addSocialCommands(Commands& commands) {
     commands.signedIn.insert({

@@ -58,6 +58,8 @@ public:
 
     const std::string& text(const std::string& key) const { return message.text(key); }
     int number(const std::string& key) const { return message.number(key); }
+    /// Rather than in money, where a purchase offers both.
+    bool paysInGold() const { return number("payment") == 1; }
 
     Peer& peer() { return world.peers[connection]; }
     /// The player who is signed in on the connection.

@@ -9,6 +9,10 @@ namespace {
 
 constexpr int kMaxLevel = 60;
 constexpr Time kEnergyInterval = 6 * kMinute;
+constexpr int kFirstMaxEnergy = 100;
+constexpr int kMaxEnergyPerLevel = 2;
+constexpr int kFirstLevelExp = 25;
+constexpr int kMoreExpPerLevel = 10;
 constexpr int kLevelUpEnergy = 30;
 constexpr int kLargestAmount = 999'999'999;
 
@@ -92,11 +96,11 @@ void Player::sendMail(Time now, std::string title, std::string body, const Goods
 }
 
 int Player::maxEnergy() const {
-    return 98 + 2 * level;
+    return kFirstMaxEnergy + kMaxEnergyPerLevel * (level - 1);
 }
 
 int Player::expToNextLevel() const {
-    return 15 + 10 * level;
+    return kFirstLevelExp + kMoreExpPerLevel * (level - 1);
 }
 
 bool Player::gainExp(int amount) {

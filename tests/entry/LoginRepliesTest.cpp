@@ -38,13 +38,18 @@ TEST_F(LoginReplies, CardRecordsOverrideTheTablesBeforeTheCardsAreBuilt) {
     EXPECT_EQ(getFunctionName(nextRequest()), "teamsList");
 }
 
-TEST_F(LoginReplies, AHandbookListInPartsReplacesTheFormerOne) {
-    service().callBack("n:cardHandBookOK,result:0,state:3,cards:21001");
+TEST_F(LoginReplies, TheHandbookListStartsAnewAtLoginAndThenOnlyGrows) {
+    game().collectedCardIds = {21001};
+    service().callBack("n:signOK,result:0,userName:Ada");
     service().callBack("n:cardHandBookOK,result:0,state:2,cards:10001|abc");
     EXPECT_FALSE(game().collectedCardIdsLoaded);
     service().callBack("n:cardHandBookOK,result:0,state:3,cards:10002");
     EXPECT_TRUE(game().collectedCardIdsLoaded);
-    EXPECT_EQ(game().collectedCardIds, (std::vector{10001, 10002}));
+
+    // As a gift code's card arrives.
+    service().callBack("n:cardHandBookOK,result:0,state:2,cards:10002|10003");
+    EXPECT_TRUE(game().collectedCardIdsLoaded);
+    EXPECT_EQ(game().collectedCardIds, (std::vector{10001, 10002, 10003}));
 }
 
 TEST_F(LoginReplies, TheLevelDecidesTheNumberOfTeamsAndTheAttackTeamTheLeader) {
@@ -80,6 +85,24 @@ TEST_F(LoginReplies, ARefusedLoginIsReportedAndSendsNothing) {
     }
     service().menu();
     EXPECT_EQ(getFunctionName(nextRequest()), "menu");
+}
+
+TEST_F(LoginReplies, OnlyASuccessfulAccountReplyChangesTheAccount) {
+    signIn();
+    game().accountBound = false;
+    for (const char* name : {"bindOK", "ChangePasswordOK", "checkSessionIDOK", "GetUDIDOK", "PPCheckKeyOK"}) {
+        SCOPED_TRACE(name);
+        service().callBack("result:40004,UDID:refused,n:"s + name);
+        ASSERT_TRUE(support::findInSight<CMessageBox>());
+        support::findInSight<CMessageBox>()->close();
+    }
+    EXPECT_FALSE(game().accountBound);
+    EXPECT_EQ(game().udid, "");
+
+    service().callBack("n:bindOK,result:0");
+    service().callBack("n:GetUDIDOK,result:0,UDID:d7");
+    EXPECT_TRUE(game().accountBound);
+    EXPECT_EQ(game().udid, "d7");
 }
 
 TEST_F(LoginReplies, SomePlatformsAreToldWhoLoggedIn) {

@@ -15,6 +15,7 @@ constexpr int kConsent = 20164;
 constexpr int kPagesFailed = 20170;
 constexpr int kUpdateFailed = 20171;
 constexpr int kRestart = 31087;
+constexpr int kUserCentre = 31136;
 
 /// Writes files into the folder that the local server serves under "/update/".
 class StartScreen : public support::Journey {
@@ -149,6 +150,16 @@ TEST_F(StartScreen, TheChosenServerIsPlayedOnAndRemembered) {
     player.relaunch();
     player.expectText(text(kStart));
     EXPECT_EQ(game().gameServerId, 7);
+}
+
+TEST_F(StartScreen, SomePlatformsHaveAUserCentreButton) {
+    player.device.platformNumber = 2011;
+    player.launch();
+    player.expectText(text(kStart));
+    player.wait(1);
+    player.screenshot("entry-user-centre");
+    player.tap(text(kUserCentre));
+    EXPECT_TRUE(sandbox.logged("EnterPlatform"));
 }
 
 TEST_F(StartScreen, WithoutServersThereIsNoStartButton) {

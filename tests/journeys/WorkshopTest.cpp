@@ -229,7 +229,9 @@ TEST_F(WorkshopJourney, ACopyStartsACoolDownThatGoldOrTimeEnds) {
     player.screenshot("copy-done");
     EXPECT_EQ(ownPlayer()->getFragment(), 60);
 
-    openCopyPage();
+    // The open page learns of the cool-down when it tries again.
+    choose(21007);
+    player.tap(picture("1d023.png"));
     player.expectText("00:09:5");
     player.wait(2);
     player.screenshot("copy-cool-down");

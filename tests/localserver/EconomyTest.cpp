@@ -63,6 +63,8 @@ TEST_F(Economy, ClaimsComeOnceAndTheDailyOnesReturnAtMidnight) {
 
 TEST_F(Economy, AMissionPaysOncePerBattleAndAdvancesTheCampaign) {
     const auto client = signIn("Ann");
+    // A new player's first battle starts unasked, so it must need no energy.
+    server->editPlayer("Ann", [](Player& player) { player.energy = 0; });
     client->ask("n:beginMission,missionID:1");
     const Message result = client->ask("n:grainMission,missionID:1,isWin:1,round:9");
     EXPECT_EQ(result.number("star"), 3);

@@ -1,3 +1,4 @@
+#include "cards/card.h"
 #include "collection/handbook/ArmyGuide.h"
 #include "core/player/TeamSlots.h"
 #include "core/player/UserInfo.h"
@@ -13,8 +14,6 @@ namespace {
 
 /// Far more than any collection holds; it keeps a garbled count from freezing the game.
 constexpr int kMostCopies = 10000;
-constexpr int kCardIdsPerKind = 10000;
-constexpr int kLeaderKind = 1;
 
 bool isLastPart(const ServiceMessage& reply) {
     return reply.text("state") == "3";
@@ -67,16 +66,18 @@ int Service::cardHandBookOK(const ServiceMessage& reply) {
     if (!checkResult(reply))
         return kFailed;
 
+    // A gift's card comes as one more part, long after the last.
     std::vector<int>& collected = game().collectedCardIds;
-    if (std::exchange(game().collectedCardIdsLoaded, isLastPart(reply)))
-        collected.clear();
     for (const int id : reply.list("cards", "|").numbers()) {
         // A card won before the list was asked for is there already.
         if (id != 0 && std::ranges::find(collected, id) == collected.end())
             collected.push_back(id);
     }
+    if (!isLastPart(reply))
+        return kApplied;
 
-    if (auto* other = findScreen<UIother>(); other && isLastPart(reply)) {
+    game().collectedCardIdsLoaded = true;
+    if (auto* other = findScreen<UIother>()) {
         other->SetLayerVisible(false);
         other->addChild(ArmyGuide::create());
     }
@@ -112,7 +113,7 @@ int Service::teamsListOK(const ServiceMessage& reply) {
     const int slot = reply.number("index");
     const std::vector<int> cardIds = reply.list("cards", "|").numbers();
     for (const int id : cardIds) {
-        if (slot == game().curTeam && id / kCardIdsPerKind == kLeaderKind)
+        if (slot == game().curTeam && card::typeOfCard(id) == CardKind::Leader)
             player->leaderCardId = id;
     }
     player->putCardsFromHandsToTeam(cardIds, slot);

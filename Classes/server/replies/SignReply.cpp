@@ -49,6 +49,7 @@ void requestPlayerData(Service& server) {
     server.guide(false);
     server.PvpState();
     server.cardsList();
+    game().collectedCardIds.clear();
     server.cardHandBook();
     server.menu();
     game().rankListRequested = false;
