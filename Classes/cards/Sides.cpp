@@ -17,6 +17,11 @@ CardBattle& fieldOf(const std::string& side) {
     return player->fieldZone;
 }
 
+bool isAgainstPlayer() {
+    const BattleKind kind = game().battleKind;
+    return kind == BattleKind::Arena || kind == BattleKind::RealTimePvp || kind == BattleKind::PlatformChallenge;
+}
+
 card* actingCard() {
     const GlobalData& state = game();
     const UserInfo* player = findPlayer(state.battleOwner);

@@ -187,6 +187,8 @@ TEST_F(BattleJourney, SpeedAndAutomaticPlayAreLockedForBeginners) {
     EXPECT_FLOAT_EQ(director().timeScale(), 1.8f);
     player.tap(picture(kAutoOff));
     player.expectText(text(20090));
+    player.wait(1);
+    player.screenshot("battle-auto-locked");
     EXPECT_FALSE(hud().autoFight);
     EXPECT_EQ(cardsPlayed(), 0);
 }
@@ -202,6 +204,72 @@ TEST_F(BattleJourney, ARefusedWinIsReportedAgainAsADefeat) {
     player.expect(picture("4a008_2.png"));
     leaveResult(player);
     player.expectScreen<UIDNF>();
+}
+
+TEST_F(BattleJourney, AResultRefusedTwiceLeavesTheBattle) {
+    fight(2, 1);
+    awaitChoice(player);
+    // No server takes the result of a mission that it does not know.
+    game().currentMission = 9999;
+    hud().secondSkill();
+    for (int refusal = 0; refusal < 2; ++refusal) {
+        player.expectScreen<CMessageBox>();
+        EXPECT_NE(findScreen<UIFight>(), nullptr);
+        player.tap(text(Text::Ok));
+    }
+    player.expectScreen<UIDNF>();
+    EXPECT_FALSE(player.sees(nodeOf<UIWaitingWindow>()));
+}
+
+TEST_F(BattleJourney, AMatchCannotBeSkippedAndAsksBeforeItIsGivenUp) {
+    signIn([](Saved& me) { me.level = 10; });
+    he = kComputerSide;
+    ownPlayer()->PrepareToPVP(0, {"10002", "21001"}, false);
+    player.expectScreen<PKTurnLayer>();
+    player.wait(1);
+    player.screenshot("battle-second-mover");
+    player.tap(winSize().centre());
+    findScreen<UIFight>()->ReadPVPInfo({{"attackName", he}, {"roundNum", "1"}, {"newCardID", "21001"}});
+    awaitChoice(player);
+    // In real seconds, although a match runs fast.
+    player.wait(3);
+    EXPECT_TRUE(player.sees(support::Target("27")));
+    player.screenshot("battle-choice-time");
+
+    player.tap(picture(kPause));
+    player.tap(picture(kQuickEnd));
+    player.expectText(text(31086));
+    player.expectGone(text(31086));
+    player.tap(picture(kGiveUp));
+    player.wait(1);
+    player.screenshot("battle-give-up");
+    player.tap(text(Text::Cancel));
+    player.expectScreen<UIFightOption>();
+    EXPECT_FALSE(findScreen<UIFight>()->ended);
+}
+
+TEST_F(BattleJourney, ARechargeTipLinksTheCardThatItPromises) {
+    signIn();
+    for (const char* reward : {"recharge1", "recharge2888"}) {
+        const int cardId = game().gainTable.find(reward)->CardID;
+        const support::Target link("[" + game().GetCardInfoByID(cardId)->Name + "]");
+        // The tips are drawn by chance.
+        Node* tips = nullptr;
+        for (int attempt = 0; attempt < 200 && !player.sees(link); ++attempt) {
+            if (tips)
+                tips->removeFromParent();
+            tips = runningScene().add(UIFightFailed::create(), {.z = ZOrder::UpperDialog});
+            player.wait(0.5f);
+        }
+        player.screenshot(std::string("defeat-tip-") + reward);
+        player.tap(link);
+        auto& detail = player.expectScreen<CardDetail>();
+        EXPECT_EQ(detail.shownCard()->cardId, cardId);
+        detail.removeFromParent();
+
+        player.tap(Point{20, 320});
+        player.expectGone(nodeOf<UIFightFailed>());
+    }
 }
 
 TEST_F(BattleJourney, APracticeBattleOpensWithTheTurnBannerAndABriefing) {

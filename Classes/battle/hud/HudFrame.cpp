@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/hud/UIFightDisplay.h"
+#include "battle/setup/Dealer.h"
 #include "cards/Sides.h"
 #include "cards/card.h"
 #include "core/player/UserInfo.h"
@@ -33,7 +34,6 @@ constexpr float kFieldIconDrop = 25;
 constexpr float kOwnDeckY = 156;
 constexpr float kEnemyDeckY = 487;
 constexpr int kTallestDeck = 4;
-constexpr int kHandSize = 3;
 constexpr Point kOwnTipOffset{150, 100};
 constexpr Point kEnemyTipOffset{152, 100};
 

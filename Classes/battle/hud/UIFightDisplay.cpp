@@ -34,11 +34,6 @@ constexpr ScreenKey kOwnedLayers[]{ScreenKey::BattleBackground, ScreenKey::Battl
                                    ScreenKey::BattleCards, ScreenKey::BattleEffects,
                                    ScreenKey::BattleLeaderEffects};
 
-bool isAgainstPlayer() {
-    const BattleKind kind = game().battleKind;
-    return kind == BattleKind::Arena || kind == BattleKind::RealTimePvp || kind == BattleKind::PlatformChallenge;
-}
-
 void presentLeader(card& leader) {
     leader.setVisible(true);
     addToFace(leader, kLeaderEntrance).playOnceAndRemove();

@@ -13,8 +13,6 @@ constexpr int kCongratulations = 31119;
 constexpr int kTapToContinue = 32000;
 
 constexpr int kFirstLevelShown = 6;
-constexpr int kArenaLevel = 10;
-constexpr int kActionBattleLevel = 12;
 
 constexpr int kVeilOpacity = 220;
 constexpr Size kPanelSize{500, 320};
@@ -34,9 +32,9 @@ constexpr float kBlinkSeconds = 0.8f;
 
 void markUnlocks(LevelChange::Pair level) {
     const auto reached = [level](int gate) { return level.before < gate && level.after >= gate; };
-    if (reached(kArenaLevel))
+    if (reached(menuControll::kTournamentLevel))
         game().matchUnlockPending = true;
-    if (reached(kActionBattleLevel))
+    if (reached(menuControll::kActionLevel))
         game().actionUnlockPending = true;
 }
 

@@ -7,13 +7,13 @@
 #include "engine/audio/Audio.h"
 #include "home/bars/CornerInfo.h"
 #include "home/bars/menuControll.h"
+#include "modes/action/UIAction.h"
+#include "modes/campaign/UIStandardTableView.h"
 #include "server/Service.h"
 
 namespace kvor {
 namespace {
 
-constexpr int kCampaignCornerTag = 105;
-constexpr int kActionCornerTag = 2;
 constexpr int kMoneyOrder = 1;
 constexpr int kEnergyOrder = 2;
 
@@ -60,7 +60,7 @@ void UIFightEnd::ReturnToPage() const {
     switch (game().battleKind) {
         case BattleKind::Campaign:
             showBottomBar().menuDNFCallBack();
-            animateGains(findScreen(ScreenKey::Chapters), kCampaignCornerTag);
+            animateGains(findScreen(ScreenKey::Chapters), UIStandardTableView::kCornerTag);
             break;
         case BattleKind::Arena:
             service().tournamentInfo();
@@ -69,7 +69,7 @@ void UIFightEnd::ReturnToPage() const {
         case BattleKind::Action:
             showBottomBar().menuActionCallBack();
             game().actionBattleId = 0;
-            animateGains(findScreen(ScreenKey::ActionBattles), kActionCornerTag);
+            animateGains(findScreen(ScreenKey::ActionBattles), UIAction::kCornerTag);
             break;
         case BattleKind::RealTimePvp:
         case BattleKind::PlatformChallenge: showBottomBar().menuHomePageCallBack(); break;

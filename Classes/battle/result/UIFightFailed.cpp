@@ -35,7 +35,6 @@ constexpr TipLook kTips[]{
 };
 
 constexpr std::size_t kTipsShown = 4;
-constexpr int kActionBattleLevel = 12;
 constexpr int kKnowsUpgradesLevel = 15;
 
 constexpr ButtonArt kJumpButton{"1c009_1.png", "1c009_2.png"};
@@ -119,7 +118,7 @@ std::vector<Tip> UIFightFailed::createHelpInfo(int level, bool cardsOnSale) {
     (level < kKnowsUpgradesLevel ? shown : optional).push_back(Tip::Upgrade);
     if (cardsOnSale)
         optional.push_back(Tip::CardShop);
-    if (level >= kActionBattleLevel)
+    if (level >= menuControll::kActionLevel)
         optional.push_back(Tip::ActionBattles);
 
     while (shown.size() < kTipsShown) {

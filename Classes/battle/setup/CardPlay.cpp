@@ -8,7 +8,6 @@
 namespace kvor {
 namespace {
 
-constexpr std::size_t kHandSize = 3;
 constexpr std::size_t kCardsConsidered = 3;
 /// Until this round has passed the computer keeps its tactics, while it has anything else.
 constexpr int kLastOpeningRound = 8;
@@ -118,7 +117,7 @@ void UserInfo::playCard(card& played) {
 }
 
 bool UserInfo::userActive2Choose() {
-    while (handZone.handCards.size() < kHandSize) {
+    while (std::ssize(handZone.handCards) < kHandSize) {
         const CardList deck = deckZone.cardsWithoutLeader();
         if (deck.empty())
             break;

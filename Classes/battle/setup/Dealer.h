@@ -6,6 +6,8 @@
 /// and nothing else draws from it, so effects on screen cannot change the course of a battle.
 namespace kvor {
 
+inline constexpr int kHandSize = 3;
+
 /// Null for an empty list.
 card* pickAtRandom(const CardList& cards);
 void seedDealer(unsigned seed);

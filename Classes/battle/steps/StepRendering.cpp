@@ -25,7 +25,6 @@ constexpr std::array kShots{"gun", "tankgun", "navalgun", "plangun"};
 
 constexpr float kMissileSeconds = 1;
 constexpr float kCrushSeconds = 1.1f;
-constexpr float kExplosionsSeconds = 2;
 constexpr float kLeaderDeathShakeSeconds = 2;
 constexpr Size kLeaderDeathShake{10, 10};
 constexpr auto kExplosionSound = "missile2";
@@ -73,7 +72,7 @@ float flightSeconds(const FightAdvance& step) {
         return kMissileSeconds;
     if (step.skillName == StepAction::Crush)
         return kCrushSeconds;
-    return step.actionName == StepAction::Explosions ? kExplosionsSeconds : 0;
+    return step.actionName == StepAction::Explosions ? step.duration() : 0;
 }
 
 void playAccompaniment(const FightAdvance& step, card& target, Armature& animation) {

@@ -1,5 +1,6 @@
 #include <cctype>
 
+#include "cards/Sides.h"
 #include "cards/card.h"
 #include "core/GlobalData.h"
 
@@ -96,10 +97,7 @@ void card::setCountdownLabel(int change) {
 }
 
 void card::updatePKCooldown() {
-    const BattleKind kind = game().battleKind;
-    const bool betweenPlayers =
-        kind == BattleKind::Arena || kind == BattleKind::RealTimePvp || kind == BattleKind::PlatformChallenge;
-    const int turns = betweenPlayers && game().getRound() == 1 ? 1 : 0;
+    const int turns = isAgainstPlayer() && game().getRound() == 1 ? 1 : 0;
     if (turns != pkCountdown)
         setCountdownLabel(turns - std::exchange(pkCountdown, turns));
 }

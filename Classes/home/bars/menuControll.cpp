@@ -27,8 +27,6 @@ namespace kvor {
 namespace {
 
 constexpr int kReminderLevel = 5;
-constexpr int kTournamentLevel = 10;
-constexpr int kActionLevel = 12;
 
 constexpr ButtonArt kCardsButton{"1b001_1.png", "1b001_2.png"};
 constexpr ButtonArt kRoundButton{"1b002_1.png", "1b002_2.png"};
@@ -54,8 +52,8 @@ struct RoundButton {
 constexpr RoundButton kRoundButtons[]{
     {Slot::Home, &menuControll::menuHomePageCallBack},
     {Slot::Campaign, &menuControll::menuDNFCallBack},
-    {Slot::Action, &menuControll::menuActionCallBack, kActionLevel},
-    {Slot::Tournament, &menuControll::menuMatchCallBack, kTournamentLevel},
+    {Slot::Action, &menuControll::menuActionCallBack, menuControll::kActionLevel},
+    {Slot::Tournament, &menuControll::menuMatchCallBack, menuControll::kTournamentLevel},
     {Slot::Market, &menuControll::menuMarketCallBack},
     {Slot::Other, &menuControll::menuOtherCallBack},
 };

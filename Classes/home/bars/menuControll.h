@@ -12,6 +12,9 @@ public:
     /// The arguments of `PlayUnLockBtn`.
     static constexpr int kUnlockAction = 1;
     static constexpr int kUnlockMatch = 2;
+    /// The player levels at which the arena and the action battles open.
+    static constexpr int kTournamentLevel = 10;
+    static constexpr int kActionLevel = 12;
 
     static Ref<menuControll> create();
     bool init();
