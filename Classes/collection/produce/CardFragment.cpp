@@ -25,6 +25,8 @@ constexpr int kLeastQualityWithBadge = 3;
 constexpr Point kStarsAt{50, 90};
 constexpr Point kFirstStar{0, 9};
 constexpr float kStarSpacing = 23;
+/// Beyond this, five stars would reach over the frame.
+constexpr float kLargestStarScale = 2.35f;
 constexpr Point kCountAt{290, 320};
 
 namespace Mark {
@@ -96,7 +98,9 @@ void CardFragment::fitMarks() {
     for (const auto& child : children()) {
         if (child->tag() == Mark::Badge)
             child->setScale(kBadgeScale / scale());
-        else if (child->tag() == Mark::Stars || child->tag() == Mark::Count)
+        else if (child->tag() == Mark::Stars)
+            child->setScale(std::min(1 / scale(), kLargestStarScale));
+        else if (child->tag() == Mark::Count)
             child->setScale(1 / scale());
     }
 }
