@@ -29,6 +29,7 @@ std::string assetsBesideProgram() {
 
 void play(const Options& options) {
     catchStopSignals();
+    bypassProxyForLoopback();
     if (options.verbose)
         engine::setLogSink(printLogLine);
     const std::string assets = assetsBesideProgram();

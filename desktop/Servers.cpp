@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "core/platform/PageAddresses.h"
 #include "localserver/DataFolder.h"
@@ -12,6 +13,11 @@
 
 namespace desktop {
 namespace {
+
+std::string environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
 
 bool answersLocally(int port) {
     sockaddr_in address{};
@@ -26,6 +32,16 @@ bool answersLocally(int port) {
 }
 
 }  // namespace
+
+void bypassProxyForLoopback() {
+    // libcurl's order: the lower-case variable counts unless it is empty.
+    std::string hosts = environmentValue("no_proxy");
+    if (hosts.empty())
+        hosts = environmentValue("NO_PROXY");
+    // The star means every host only while it stands alone.
+    if (hosts != "*")
+        setenv("no_proxy", (std::string(kLoopback) + ",localhost," + hosts).c_str(), 1);
+}
 
 std::unique_ptr<localserver::LocalServer> startLocalServer(const std::string& assetFolder) {
     const localserver::Options options{.dataFolder = localserver::defaultDataFolder(), .assetFolder = assetFolder};

@@ -6,6 +6,7 @@
 #include "desktop/DesktopJavaHost.h"
 #include "desktop/Options.h"
 #include "desktop/SecretServiceStore.h"
+#include "desktop/Servers.h"
 #include "tests/support/GameFixture.h"
 
 namespace desktop {
@@ -25,6 +26,19 @@ TEST(Options, AreRead) {
     EXPECT_EQ(options.profile, "second");
     EXPECT_EQ(options.device.screen, engine::Size(1280, 720));
     EXPECT_EQ(options.server, "kvor.example");
+}
+
+TEST(Servers, TheLoopbackJoinsTheHostsThatBypassTheProxy) {
+    const std::vector<std::array<const char*, 3>> cases{{"", "", "127.0.0.1,localhost,"},
+                                                        {"a.test", "b.test", "127.0.0.1,localhost,a.test"},
+                                                        {"", "b.test", "127.0.0.1,localhost,b.test"},
+                                                        {"*", "", "*"}};
+    for (const auto& [lowerCase, upperCase, expected] : cases) {
+        setenv("no_proxy", lowerCase, 1);
+        setenv("NO_PROXY", upperCase, 1);
+        bypassProxyForLoopback();
+        EXPECT_STREQ(std::getenv("no_proxy"), expected);
+    }
 }
 
 TEST(Options, HelpAndMistakesRunNothing) {
