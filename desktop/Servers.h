@@ -14,7 +14,8 @@ namespace desktop {
 
 inline constexpr const char* kLoopback = "127.0.0.1";
 
-/// A web proxy cannot reach this machine's servers. It changes the environment, so call it before any thread starts.
+/// A web proxy cannot reach this machine's servers. It changes the environment, so call it before any thread
+/// starts.
 void bypassProxyForLoopback();
 
 /// Null when one already answers on this machine, so that a second game joins the first.

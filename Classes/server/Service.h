@@ -177,9 +177,9 @@ public:
     void pvpResetShopInfo();
     void pvpBuyGoods(int goodsIndex);
 
-    // Reply handlers.
+    // Reply handlers, in replies/.
 
-    // Login and account: replies/SignReply.cpp and replies/LoginReplies.cpp
+    // Login and account
     int signOK(const ServiceMessage& reply);
     int registOK(const ServiceMessage& reply);
     int bindOK(const ServiceMessage& reply);
@@ -194,7 +194,7 @@ public:
     int ASCheckKeyOK(const ServiceMessage& reply);
     int KYCheckKeyOK(const ServiceMessage& reply);
 
-    // Home page: replies/HomeReplies.cpp
+    // Home page
     int menuOK(const ServiceMessage& reply);
     int announcementOK(const ServiceMessage& reply);
     int getServiceInfoOK(const ServiceMessage& reply);
@@ -202,7 +202,7 @@ public:
     int NewReportOK(const ServiceMessage& reply);
     int noticeOK(const ServiceMessage& reply);
 
-    // Rewards: replies/RewardReplies.cpp
+    // Rewards
     int grainOK(const ServiceMessage& reply);
     int saveGainOK(const ServiceMessage& reply);
     int saveDailyGainOK(const ServiceMessage& reply);
@@ -214,20 +214,20 @@ public:
     int AttendanceDataOK(const ServiceMessage& reply);
     int AttendanceRewardOK(const ServiceMessage& reply);
 
-    // Chat, mail and broadcasts: replies/SocialReplies.cpp
+    // Chat, mail and broadcasts
     int chatOK(const ServiceMessage& reply);
     int mailListOK(const ServiceMessage& reply);
     int getMailOK(const ServiceMessage& reply);
     int delMailsOK(const ServiceMessage& reply);
     int broadcastOK(const ServiceMessage& reply);
 
-    // Card and team lists: replies/CardListReplies.cpp
+    // Card and team lists
     int cardsListOK(const ServiceMessage& reply);
     int cardHandBookOK(const ServiceMessage& reply);
     int TeamDataOK(const ServiceMessage& reply);
     int teamsListOK(const ServiceMessage& reply);
 
-    // Card management: replies/CardManagementReplies.cpp
+    // Card management
     int CardGroupAddOK(const ServiceMessage& reply);
     int BuyTeamOK(const ServiceMessage& reply);
     int upCardOK(const ServiceMessage& reply);
@@ -238,7 +238,7 @@ public:
     int CopyCardTimeOK(const ServiceMessage& reply);
     int ResetCopyTimeOK(const ServiceMessage& reply);
 
-    // Campaign and action battles: replies/CampaignReplies.cpp
+    // Campaign and action battles
     int beginMissionOK(const ServiceMessage& reply);
     int grainMissionOK(const ServiceMessage& reply);
     int grainMissionGrowOK(const ServiceMessage& reply);
@@ -249,7 +249,7 @@ public:
     int grainActionBattleOK(const ServiceMessage& reply);
     int ResetActionNumOK(const ServiceMessage& reply);
 
-    // Arena: replies/ArenaReplies.cpp
+    // Arena
     int tournamentInfoOK(const ServiceMessage& reply);
     int tournamentFightOK(const ServiceMessage& reply);
     int tournamentResultOK(const ServiceMessage& reply);
@@ -258,7 +258,7 @@ public:
     int getAvoidWarTimeOK(const ServiceMessage& reply);
     int BuyAvoidWarOK(const ServiceMessage& reply);
 
-    // Real-time PvP and its league: replies/PvpReplies.cpp
+    // Real-time PvP and its league
     int pvpFightOK(const ServiceMessage& reply);
     int pvpPrepareOK(const ServiceMessage& reply);
     int pvpCardOK(const ServiceMessage& reply);
@@ -281,7 +281,7 @@ public:
     int pvpResetShopInfoOK(const ServiceMessage& reply);
     int pvpBuyGoodsOK(const ServiceMessage& reply);
 
-    // Market: replies/MarketReplies.cpp
+    // Market
     int marketDataOK(const ServiceMessage& reply);
     int drawCardOK(const ServiceMessage& reply);
     int shopOK(const ServiceMessage& reply);
@@ -290,7 +290,7 @@ public:
     int BuyCardDataOK(const ServiceMessage& reply);
     int BuyCardOK(const ServiceMessage& reply);
 
-    // Payment: replies/PaymentReplies.cpp
+    // Payment
     int chargeOK(const ServiceMessage& reply);
     int charge30DaysOK(const ServiceMessage& reply);
     int AppStoreOK(const ServiceMessage& reply);

@@ -1,6 +1,12 @@
+#include "cards/card.h"
+#include "collection/detail/CardDetail.h"
 #include "core/LocalRecord.h"
+#include "core/platform/AndroidSDK.h"
 #include "core/platform/WendaroSDK.h"
+#include "core/player/UserInfo.h"
 #include "core/widgets/CMessageBox.h"
+#include "core/widgets/CNoticeBox.h"
+#include "core/widgets/UIWaitingWindow.h"
 #include "tests/support/Journey.h"
 
 namespace kvor {
@@ -51,6 +57,51 @@ TEST_F(Journey, TheFrameFollowsTheWindowButIsNeverNarrowerThanTheDesign) {
         player.relaunch();
         EXPECT_EQ(winSize(), Size(width, 640));
     }
+}
+
+TEST_F(Journey, TheCommonBoxesHoldTheirTexts) {
+    signIn();
+    for (const std::string& error : game().serverErrorTable.records()) {
+        auto* box = showMessageBox({.title = "", .text = error}, ZOrder::Dialog);
+        for (const Node* part : box->AddInfo(nullptr)->children()) {
+            const auto* label = dynamic_cast<const Label*>(part);
+            EXPECT_FALSE(label && label->overflowsBox()) << error;
+        }
+        box->close();
+    }
+
+    for (const auto& [kind, name] : {std::pair{EMessageShortage::Energy, "box-no-energy"},
+                                     {EMessageShortage::Money, "box-no-money"},
+                                     {EMessageShortage::Gold, "box-no-gold"}}) {
+        showShortage(kind, {}, ZOrder::Dialog);
+        player.wait(0.5f);
+        player.screenshot(name);
+        player.expectScreen<CMessageBox>().close();
+    }
+
+    UIWaitingWindow::CreateWaitingWindow();
+    player.screenshot("spinner");
+    player.expect(nodeOf<CMessageBox>(), 22);
+    player.wait(0.5f);
+    player.screenshot("box-time-out");
+}
+
+TEST_F(Journey, OnlyInDebugModeTheMenuKeyCopiesTheCardOnShow) {
+    signIn();
+    const auto owned = [] { return ownPlayer()->ownedCards.cards.size(); };
+    const std::size_t before = owned();
+    CardDetail::open(ownPlayer()->ownedCards.cards.back()->getCardID(), winSize().centre());
+    player.wait(1);
+    player.pressMenu();
+    EXPECT_EQ(owned(), before);
+
+    AndroidSDK::is = true;
+    player.pressMenu();
+    AndroidSDK::is = false;
+    EXPECT_EQ(owned(), before + 1);
+    player.wait(0.7f);
+    player.expect(nodeOf<CNoticeBox>());
+    player.screenshot("notice");
 }
 
 TEST_F(Journey, AnOrderThatTheServerDoesNotKnowIsNotPaid) {

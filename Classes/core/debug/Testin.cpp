@@ -11,6 +11,9 @@ namespace {
 constexpr int kAboveEverything = 200;
 constexpr int kBeforeEverything = -200;
 constexpr int kIdleStep = 0;
+constexpr int kEnterGameStep = 5;
+constexpr int kChooseLeaderStep = 7;
+constexpr int kInspectCardStep = 13;
 
 /// The cards on offer in the tutorial's battle, from the window's top right corner.
 constexpr Point kFirstCard{-366, -106};
@@ -51,19 +54,20 @@ void dragCardOntoField(Point card) {
 int perform(int step) {
     const Size window = winSize();
     switch (step) {
-        case 5:
+        case kEnterGameStep:
             if (auto* start = runningScene().childByTag<StartLayer>(Tag::StartScreen))
                 start->EnterGame();
             return kIdleStep;
-        case 7:
+        case kChooseLeaderStep:
             if (auto* choice = runningScene().childByTag<SelectLeader>(Tag::LeaderChoice))
                 choice->nextStepCallback();
             return kIdleStep;
+        // The tutorial's pages, and its battle.
         case 10:
         case 11:
         case 12:
         case 14: Testin::touchInGuide(window.width / 2, window.height / 2); return step;
-        case 13: tap(findScreen<Layer>(ScreenKey::Battle), fromTopRight(kFirstCard)); return step;
+        case kInspectCardStep: tap(findScreen<Layer>(ScreenKey::Battle), fromTopRight(kFirstCard)); return step;
         case 15:
         case 18: dragCardOntoField(kFirstCard); return kIdleStep;
         case 16: Testin::touchInGuide(window.width / 2, window.height - 400); return step;

@@ -69,9 +69,9 @@ bool CCard::ShowPhoto() {
         return false;
     }
     addPicture(photo, {.at = kSize.centre()});
-    addNumbers();
-    addStars();
-    addSkillStrip();
+    _createInfoImage();
+    _createStar();
+    _createSkill();
     Label* name =
         add(Label::create(info_.name, 40), {.at = {kSize.width / 2, -20}, .color = tint(), .tag = kNameTag});
     name->setMaxWidth(kSize.width);
@@ -85,7 +85,7 @@ void CCard::onExit() {
     Node::onExit();
 }
 
-void CCard::addNumbers() {
+void CCard::_createInfoImage() {
     const bool isUnit = info_.kind == CardKind::Unit;
     addPicture(isUnit ? info_.attackType + ".png" : format("2b001_%d.png", info_.kind), {.at = {46, 404}});
 
@@ -104,7 +104,7 @@ void CCard::addNumbers() {
     }
 }
 
-void CCard::addStars() {
+void CCard::_createStar() {
     if (info_.quality > kMostStars)
         return;
     const float starScale = std::clamp(scale(), kSmallestStar, kLargestStar) * reciprocal(scale());
@@ -115,7 +115,7 @@ void CCard::addStars() {
     }
 }
 
-void CCard::addSkillStrip() {
+void CCard::_createSkill() {
     if (info_.skillIcons.empty())
         return;
     const float iconsWidth = kSkillStep * static_cast<float>(info_.skillIcons.size());

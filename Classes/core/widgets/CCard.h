@@ -36,9 +36,9 @@ public:
     void onExit() override;
 
 private:
-    void addNumbers();
-    void addStars();
-    void addSkillStrip();
+    void _createInfoImage();
+    void _createStar();
+    void _createSkill();
     void fitSkillStrip();
     Color tint() const;
     Sprite* addPicture(const std::string& picture, Placement placement);

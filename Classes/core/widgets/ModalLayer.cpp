@@ -71,6 +71,10 @@ void ModalLayer::ccTouchCancelled(const Touch& touch) {
     }
 }
 
+bool ModalLayer::wheelTurned(Point /*location*/, float /*notches*/) {
+    return isTouchEnabled();
+}
+
 bool ModalLayer::release(const Control& control, const Touch& touch) {
     if (control.how == Forward::OnRelease) {
         control.layer->ccTouchCancelled(touch);

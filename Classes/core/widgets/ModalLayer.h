@@ -16,6 +16,8 @@ public:
     void ccTouchMoved(const Touch& touch) override;
     void ccTouchEnded(const Touch& touch) override;
     void ccTouchCancelled(const Touch& touch) override;
+    /// The popup's own lists are asked first; those beneath it stay where they are.
+    bool wheelTurned(Point location, float notches) override;
 
     /// Removes the popup.
     void close();

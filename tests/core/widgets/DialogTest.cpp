@@ -5,6 +5,7 @@
 #include "core/widgets/UIWaitingWindow.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/widgets/ScrollView.h"
 #include "tests/support/GameFixture.h"
 
 namespace kvor {
@@ -97,6 +98,18 @@ TEST_F(DialogTest, APopupServesItsOwnMenuAndShieldsTheScreen) {
     EXPECT_EQ(pressed, std::vector{1});
     tap("Below");
     EXPECT_EQ(pressed, (std::vector{1, 2}));
+}
+
+TEST_F(DialogTest, TheWheelDoesNotReachAListBeneathTheSpinner) {
+    auto* list = runningScene().add(ScrollView::create({200, 200}, Direction::Vertical));
+    list->setContentSize({200, 1000});
+    UIWaitingWindow::CreateWaitingWindow();
+    touchDispatcher().turnWheel({100, 100}, 1);
+    EXPECT_EQ(list->contentOffset().y, 0);
+
+    UIWaitingWindow::CloseWaitingWindow();
+    touchDispatcher().turnWheel({100, 100}, 1);
+    EXPECT_LT(list->contentOffset().y, 0);
 }
 
 TEST_F(DialogTest, ANoticeReplacesTheLastAndLeavesAfterTwoSeconds) {
