@@ -155,6 +155,16 @@ TEST_F(BattleScene, TheFirstFortHoldsTheTurnForAHintAndThenTheSkillsPlay) {
     EXPECT_TRUE(summoned.faceShown);
     awaitHand();
     player.screenshot("skills-lingering");
+
+    card& afflicted = *fieldOf(me).getCardArrayByType(CardType::Unit).front();
+    for (const SkillKey effect : {SkillKey::Protect, SkillKey::Poison, SkillKey::Enfeeble}) {
+        afflicted.upRetainSkill(2, effect);
+        afflicted.createLabelForState(effect, 2);
+    }
+    player.tap(afflicted.faceSprite);
+    player.expectScreen<CardDetail>();
+    player.wait(1);
+    player.screenshot("card-popup-effects");
 }
 
 TEST_F(BattleScene, AWatchedBattleShowsItsShotsMissilesAndDeaths) {

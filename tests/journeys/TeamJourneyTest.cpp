@@ -141,6 +141,8 @@ TEST_F(TeamJourney, LeavingWithAnEmptyTeamSavesNothingAndLeadsBack) {
 
     goTo(player, BarButton::Home);
     player.expectText("Your team needs a leader.");
+    player.wait(2);
+    player.screenshot("team-no-leader");
     player.tap(text(Text::Ok));
     player.expectScreen<UICardManage>();
     EXPECT_EQ(server.player(kName).attackTeam, 0);
@@ -214,6 +216,7 @@ TEST_F(TeamJourney, ThePopupShowsSkillsAndTheUpgradeLine) {
 }
 
 TEST_F(TeamJourney, TheHandbookColoursWhatHasBeenCollected) {
+    player.device.screen = {960, 640};
     const auto firstFace = [] { return static_cast<CCard*>(nodeOf<CCard>().nth(0).matches().at(0).node)->info(); };
     signIn([](localserver::Player& me) { me.collected.insert({10005, 22019}); });
     goTo(player, BarButton::Other);

@@ -6,6 +6,7 @@
 #include "collection/produce/UICardManageUpgrade.h"
 #include "collection/produce/UICopy.h"
 #include "core/player/UserInfo.h"
+#include "core/widgets/CCard.h"
 #include "home/unlock/UnLockLeader.h"
 #include "server/Service.h"
 #include "tests/support/CardSight.h"
@@ -19,6 +20,7 @@ using namespace support;
 using Ids = std::vector<int>;
 
 constexpr int kGrenadier = 22001, kShockGrenadier = 22002, kMedic = 21004, kHomeGuard = 21009, kWarden = 21011;
+constexpr int kReconnect = 20114;
 constexpr Point kWorkArea{480, 560};
 constexpr Point kStrip{480, 200};
 
@@ -102,6 +104,22 @@ TEST_F(WorkshopJourney, LeavingDuringTheAnimationKeepsTheUpgrade) {
     EXPECT_EQ(owned(), ownedOnServer());
 }
 
+TEST_F(WorkshopJourney, AnUpgradeWhoseReplyWasLostIsAppliedAfterReconnecting) {
+    openWorkshopWith({kGrenadier, kGrenadier}, grenadierInTeam);
+    choose(kGrenadier);
+    server.withholdReply("upCardOK");
+    player.tap(upgradeButton);
+    player.wait(1);
+    server.cutConnections();
+    player.expectText(text(kReconnect), 25);
+    player.tap(text(kReconnect));
+    player.wait(5);
+
+    EXPECT_EQ(idsOf(ownPlayer()->currentTeam().getAllCard()), upgradedTeam);
+    EXPECT_EQ(server.player(kName).teams[0], upgradedTeam);
+    EXPECT_EQ(owned(), ownedOnServer());
+}
+
 TEST_F(WorkshopJourney, ShortagesAndRefusalsLeaveTheUpgradeUsable) {
     player.device.screen = {960, 640};
     openWorkshopWith({kGrenadier, kHomeGuard, 21015}, [](localserver::Player& me) { me.money = 5000; });
@@ -110,6 +128,8 @@ TEST_F(WorkshopJourney, ShortagesAndRefusalsLeaveTheUpgradeUsable) {
     player.screenshot("upgrade-too-dear");
     player.tap(upgradeButton);
     player.expectText(text(Text::NoMoneyTitle));
+    player.wait(0.5f);
+    player.screenshot("upgrade-no-money");
     player.tap(picture("1a026_1a.png"));
 
     server.editPlayer(kName, [](localserver::Player& me) { me.fragments = 0; });
@@ -148,6 +168,8 @@ TEST_F(WorkshopJourney, SpareCardsAreSoldForFragments) {
     player.screenshot("sale-chosen");
     player.tap(sellButton);
     player.expectText("Sell them anyway?");
+    player.wait(0.5f);
+    player.screenshot("sale-warning");
     player.tap(text(Text::Ok));
     player.expectText("Cards sold");
     player.expectText("160");
@@ -180,7 +202,7 @@ TEST_F(WorkshopJourney, FragmentsAreComposedIntoACard) {
     player.tap(text(Text::Ok));
 
     compose("Have:9/30");
-    player.expectText("of your 30");
+    player.expectText("You have 30.");
     player.wait(0.5f);
     player.screenshot("compose-general");
     player.tap(text(Text::Ok));
@@ -189,8 +211,23 @@ TEST_F(WorkshopJourney, FragmentsAreComposedIntoACard) {
     player.screenshot("compose-reveal");
     EXPECT_EQ(ownPlayer()->getFragment(), 9);
     EXPECT_EQ(game().composeCards.size(), 4u);
-    EXPECT_EQ(game().collectedCardIds.back(), kHomeGuard);
     EXPECT_EQ(owned(), ownedOnServer());
+
+    player.tap(Point{20, 620});
+    player.expectGone(nodeOf<UnLockLeader>());
+    goTo(player, BarButton::Other);
+    player.tap("Handbook");
+    player.tap(picture("1d007_3a.png"));
+    player.tap(picture("1d008_0.png"));
+    player.tap(picture("1d017_3.png"));
+    const auto handbookFace = [](int cardId, bool coloured) {
+        return Target{"the face of " + std::to_string(cardId), [=](Node& node) {
+                          const auto* face = dynamic_cast<CCard*>(&node);
+                          return face && face->info().cardId == cardId && face->info().owned == coloured;
+                      }};
+    };
+    player.expect(handbookFace(kHomeGuard, true));
+    player.expect(handbookFace(kWarden, false));
 }
 
 TEST_F(WorkshopJourney, TheHintLeadsToTheMissionThatDropsTheFragments) {
@@ -236,6 +273,8 @@ TEST_F(WorkshopJourney, ACopyStartsACoolDownThatGoldOrTimeEnds) {
     player.wait(2);
     player.screenshot("copy-cool-down");
     player.tap(picture("1d024.png"));
+    player.wait(0.5f);
+    player.screenshot("copy-reset");
     player.tap(text(Text::Ok));
     player.expectText("You can copy again");
     EXPECT_EQ(ownPlayer()->getGold(), 0);

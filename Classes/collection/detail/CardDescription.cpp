@@ -59,6 +59,7 @@ constexpr float kMargin = 25;
 constexpr float kTextWidth = 300;
 constexpr float kTitleX = 75;
 constexpr float kGap = 10;
+constexpr float kSourceGap = 6;
 constexpr float kFactPitch = 30;
 constexpr float kSkillTitlePitch = 60;
 constexpr float kLargeText = 24;
@@ -185,6 +186,10 @@ void addFact(Column& column, InfoText name, const std::string& value) {
 
 }  // namespace
 
+std::string kindName(int kind) {
+    return text(kKindNames + kind);
+}
+
 std::string countryName(int country) {
     return text(kCountryNames + country);
 }
@@ -221,11 +226,11 @@ Ref<Node> createInfoDescribe(const card& described, const MenuCallback& onLink) 
         addSeparator(column);
     }
 
-    column.stack(makeParagraph(createDescribeHowToGet(described), kLargeText), 6, kFactColor);
+    column.stack(makeParagraph(createDescribeHowToGet(described), kLargeText), kSourceGap, kFactColor);
     if (described.getCardQuality() == kBestQuality)
         addFact(column, InfoText::Limit, text(InfoText::OnePerTeam));
     addFact(column, InfoText::Country, countryName(described.getCardCountry()));
-    addFact(column, InfoText::Kind, text(kKindNames + described.getCardType()));
+    addFact(column, InfoText::Kind, kindName(described.getCardType()));
     return column.finish();
 }
 
@@ -236,13 +241,15 @@ Ref<Node> createBuffDescribe(const card& live) {
         const xmlSkill* record = game().skillTable.find(keyText);
         if (!record || !live.faceSprite->childByTag(FaceTag::StateLabel + skillNumber(key)))
             continue;
-        const std::string value = std::to_string(live.getRetainSkillValue(key));
+        const int amount = live.getRetainSkillValue(key);
+        const std::string value = std::to_string(amount);
         column.stack(
             makeParagraph(GlobalData::ReplaceString(record->BuffDes, "{n}", value), kEffectText, kEffectWidth),
             kGap);
         const auto icon = Sprite::create("artresource/Icon/a/" + keyText + ".png");
         const float titleX = column.left + icon->width() + kGap;
-        column.put(Label::create(record->Name + value, kLargeText), titleX)
+        // As on the face, a mark without an amount shows no number.
+        column.put(Label::create(record->Name + (amount != 0 ? value : ""), kLargeText), titleX)
             ->setMaxWidth(column.left + kEffectWidth - titleX);
         column.stack(icon, kGap);
     }

@@ -11,6 +11,7 @@ namespace kvor {
 class card;
 class Skill;
 
+std::string kindName(int kind);
 std::string countryName(int country);
 /// What the skill does, to whom and when.
 std::string skillSentence(const Skill& skill);

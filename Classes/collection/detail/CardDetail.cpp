@@ -2,6 +2,7 @@
 
 #include "cards/card.h"
 #include "collection/detail/CardDescription.h"
+#include "collection/filter/CardFilter.h"
 #include "core/player/UserInfo.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
@@ -49,11 +50,6 @@ Ref<card> createCard(int cardId) {
     return fresh;
 }
 
-std::ptrdiff_t ownedCopies(int cardId) {
-    const UserInfo* player = ownPlayer();
-    return player ? std::ranges::count(player->ownedCards.cards, cardId, &card::cardId) : 0;
-}
-
 bool showGuideCanUpgrate(const card& shown) {
     if (shown.getCardQuality() <= kHighestPlainQuality || shown.getUpdateCardID() == 0 ||
         BeginnersGuide::wasShown(GuideStep::UpgradableHint))
@@ -68,6 +64,7 @@ void showGuideSkillCountry(const card& shown) {
     constexpr float kRowPitch = 38;
     constexpr float kRowEndX = -30;
     constexpr float kRowTextSize = 24;
+    constexpr Size kRowPadding{50, 10};
     if (BeginnersGuide::wasShown(GuideStep::CountrySkillHint))
         return;
     const auto found = std::find_if(shown.skills.rbegin(), shown.skills.rend(),
@@ -76,7 +73,7 @@ void showGuideSkillCountry(const card& shown) {
         return;
     const Skill& skill = **found;
     const Size title = Label::create(card::getSkillDecsription(skill), kRowTextSize)->contentSize();
-    const Size size{title.width + 50, title.height + 10};
+    const Size size{title.width + kRowPadding.width, title.height + kRowPadding.height};
     const Point offset{kRowEndX - size.width / 2, kLowestRowY + kRowPitch * (found - shown.skills.rbegin())};
     BeginnersGuide::ShowGuide(GuideStep::CountrySkillHint,
                               SkillHintData{skill.name, countryName(skill.countryRule), offset, size});

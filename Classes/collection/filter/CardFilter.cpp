@@ -5,6 +5,7 @@
 
 #include "cards/card.h"
 #include "core/GlobalData.h"
+#include "core/player/UserInfo.h"
 
 namespace kvor {
 namespace {
@@ -79,6 +80,11 @@ CardList filteredAndSorted(CardList cards) {
 
 CardList filteredAndSorted(const CardArray& cards) {
     return filteredAndSorted(CardList(cards.begin(), cards.end()));
+}
+
+int ownedCopies(int cardId) {
+    const UserInfo* player = ownPlayer();
+    return player ? static_cast<int>(std::ranges::count(player->ownedCards.cards, cardId, &card::cardId)) : 0;
 }
 
 std::vector<CardStack> stackCopies(CardList cards, KeptCopy kept) {

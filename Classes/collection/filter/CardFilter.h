@@ -43,6 +43,9 @@ struct CardStack {
     int count = 1;
 };
 
+/// How many of this card the own player has, in teams or not.
+int ownedCopies(int cardId);
+
 enum class KeptCopy { First, Last };
 
 /// One stack for each card id, at the place of the copy that is kept.

@@ -27,7 +27,12 @@ constexpr BarPiece kFilterBarPieces[] = {
     {"1d006_2.png", 1}, {"1d006_3.png", 1}, {"1d006_4.png", 0}, {"1d006_5.png", 2}};
 
 constexpr float kRailBottom = 98;
+constexpr float kRightRailInset = 112;
+constexpr float kFilterBarBelowTop = 115;
 constexpr float kFilterY = 550;
+constexpr Point kCounterAt{731, kFilterY};
+constexpr float kCounterSize = 24;
+constexpr float kCounterWidth = 160;
 constexpr int kBackdropZ = -10;
 constexpr int kControlsZ = 5;
 
@@ -35,6 +40,8 @@ constexpr Point kWallAt{25, 95};
 constexpr Size kWallSize{795, 430};
 constexpr Point kScrollBarInWall{785, 215};
 constexpr Size kShadeSize{785, 30};
+constexpr float kUpperShadeY = 418;
+constexpr float kLowerShadeY = 15;
 constexpr Size kRowSize{785, 245};
 constexpr int kFacesPerRow = 5;
 constexpr Point kFirstFaceAt{85, 140};
@@ -90,12 +97,13 @@ void CardCatalogue::buildFilterRail() {
     const float left = game().edgeOffset;
     Sprite* leftRail = add(Sprite::create(kRail), {.at = {left, kRailBottom}, .anchor = Anchor::BottomLeft});
     leftRail->setFlipX(true);
-    add(Sprite::create(kRail), {.at = {winSize().width - 112 - left, kRailBottom}, .anchor = Anchor::BottomRight});
+    add(Sprite::create(kRail),
+        {.at = {winSize().width - kRightRailInset - left, kRailBottom}, .anchor = Anchor::BottomRight});
 
     const Node* previous = leftRail;
     for (const auto& [picture, overlap] : kFilterBarPieces) {
-        Sprite* piece =
-            add(Sprite::create(picture), {.at = {0, winSize().height - 115}, .anchor = Anchor::BottomLeft});
+        Sprite* piece = add(Sprite::create(picture),
+                            {.at = {0, winSize().height - kFilterBarBelowTop}, .anchor = Anchor::BottomLeft});
         placeAfter(*piece, *previous, -overlap);
         previous = piece;
     }
@@ -112,8 +120,8 @@ void CardCatalogue::_createButtons() {
                                    Callback<ScreeningType>{this, &CardCatalogue::OnBtnSortClick}),
                    {.z = kControlsZ});
     filters_->add(makeButton(kPageBackButton, {this, &CardCatalogue::OnBtnBack}), {.at = sideButtonPosition(0)});
-    counter_ = add(Label::create("", 24), {.at = {left + 731, kFilterY}, .z = kControlsZ});
-    counter_->setMaxWidth(160);
+    counter_ = add(Label::create("", kCounterSize), {.at = kCounterAt + Point{left, 0}, .z = kControlsZ});
+    counter_->setMaxWidth(kCounterWidth);
 }
 
 void CardCatalogue::buildWall() {
@@ -124,9 +132,9 @@ void CardCatalogue::buildWall() {
     const auto addShade = [&](float y) {
         return add(NineSlice::create(kShade, {}, kShadeSize), {.at = corner + Point{kWallSize.width / 2, y}});
     };
-    upperShade_ = addShade(418);
+    upperShade_ = addShade(kUpperShadeY);
     upperShade_->setVisible(false);
-    lowerShade_ = addShade(15);
+    lowerShade_ = addShade(kLowerShadeY);
     lowerShade_->setRotation(180);
 }
 

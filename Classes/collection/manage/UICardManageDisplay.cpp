@@ -1,5 +1,6 @@
 #include "collection/manage/UICardManageDisplay.h"
 
+#include "collection/detail/CardDescription.h"
 #include "collection/produce/UICardManageCompose.h"
 #include "collection/produce/UICardManageSell.h"
 #include "collection/produce/UICardManageUpgrade.h"
@@ -29,7 +30,6 @@ enum class HubText {
     NoLeader = 31004,
 };
 // A choice's name is one of these plus its tag.
-constexpr int kKindNames = 30065;
 constexpr int kStarNames = 30055;
 constexpr int kCountryNames = 19997;
 constexpr int kOrderNames = 20209;
@@ -48,7 +48,8 @@ constexpr float kCounterWidth = 116;
 constexpr Rect kSideFrameCentre{40, 45, 50, 45};
 constexpr float kSideFrameFullHeight = 550;
 constexpr float kSideFrameOverlap = 12;
-constexpr float kTabX = 905;
+constexpr Point kFirstTabAt{905, 585};
+constexpr Point kTabPitch{0, -100};
 constexpr float kProduceBackingX = 20;
 constexpr float kProduceBackingBelowTop = 140;
 
@@ -68,13 +69,13 @@ void openPage() {
 
 std::string noticeOf(int choice) {
     const ScreeningType type = screeningTypeOf(choice);
-    const auto describe = [&](HubText all, int names) {
-        return choice == neutralChoice(type) ? text(all) : text(HubText::Showing) + text(names + choice);
-    };
+    const bool showsAll = choice == neutralChoice(type);
+    const std::string showing = text(HubText::Showing);
     switch (type) {
-        case ScreeningType::Kind: return describe(HubText::AllKinds, kKindNames);
-        case ScreeningType::Star: return describe(HubText::AllStars, kStarNames);
-        case ScreeningType::Country: return describe(HubText::AllCountries, kCountryNames);
+        case ScreeningType::Kind: return showsAll ? text(HubText::AllKinds) : showing + kindName(choice);
+        case ScreeningType::Star: return showsAll ? text(HubText::AllStars) : showing + text(kStarNames + choice);
+        case ScreeningType::Country:
+            return showsAll ? text(HubText::AllCountries) : showing + text(kCountryNames + choice);
         default: return text(kOrderNames + choice);
     }
 }
@@ -142,12 +143,13 @@ void UICardManageDisplay::buildStripFrame() {
 
 void UICardManageDisplay::buildTabs() {
     Menu* menu = add(Menu::create(), {.z = 1});
-    const auto addTab = [&](const ButtonArt& art, float y, void (UICardManageDisplay::*handler)()) {
-        return menu->add(makeButton(art, {this, handler}), {.at = {game().edgeOffset + kTabX, y}});
+    const Point first = kFirstTabAt + Point{game().edgeOffset, 0};
+    const auto addTab = [&](const ButtonArt& art, int row, void (UICardManageDisplay::*handler)()) {
+        return menu->add(makeButton(art, {this, handler}), {.at = first + kTabPitch * row});
     };
-    formationTab_ = addTab(kFormationTab, 585, &UICardManageDisplay::formationMenuCallBack);
-    workshopTab_ = addTab(kWorkshopTab, 485, &UICardManageDisplay::menuProduceCallBack);
-    addTab(kBackButton, 385, &UICardManageDisplay::menuBackCallBack);
+    formationTab_ = addTab(kFormationTab, 0, &UICardManageDisplay::formationMenuCallBack);
+    workshopTab_ = addTab(kWorkshopTab, 1, &UICardManageDisplay::menuProduceCallBack);
+    addTab(kBackButton, 2, &UICardManageDisplay::menuBackCallBack);
 
     tabMarker_ = add(makeTabMarker(), {.z = 2});
     selectTab(*formationTab_);

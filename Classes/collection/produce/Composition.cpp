@@ -28,11 +28,13 @@ void OnComposeConfirm(int cardId) {
     service().composeCard(cardId);
 }
 
+void OnComposeConfirmFragment(MenuItem* pressed, int cardId) {
+    if (!isButton(pressed, BoxButton::First))
+        OnComposeConfirm(cardId);
+}
+
 void offerGeneralFragments(int cardId, int lacking, int general) {
-    const auto onButton = [cardId](MenuItem* pressed) {
-        if (!isButton(pressed, BoxButton::First))
-            OnComposeConfirm(cardId);
-    };
+    const auto onButton = [cardId](MenuItem* pressed) { OnComposeConfirmFragment(pressed, cardId); };
     const std::string offer =
         text(CompositionText::Lacking) + '\n' + std::to_string(lacking) + Icon::Fragment +
         GlobalData::ReplaceString(text(CompositionText::GeneralOffer), "[o]", std::to_string(general));

@@ -39,10 +39,6 @@ constexpr float kCopyCostDrop = 10;
 constexpr Point kIconFromPrice{-40, 0};
 constexpr float kIconScale = 0.8f;
 
-int ownedCopies(int cardId) {
-    return static_cast<int>(std::ranges::count(ownPlayer()->ownedCards.cards, cardId, &card::cardId));
-}
-
 void addPrice(Node& parent, const Ref<Label>& label, const char* icon, Point at) {
     parent.add(label, {.at = at, .anchor = Anchor::BottomLeft});
     parent.add(Sprite::create(icon),

@@ -95,7 +95,7 @@ int Service::TeamDataOK(const ServiceMessage& reply) {
     if (reply.has("defenseTeam"))
         state.pvpTeam = std::clamp(reply.number("defenseTeam"), 1, UserInfo::kTeamSlots) - 1;
     if (reply.has("teamMax"))
-        state.teamCount = reply.number("teamMax");
+        state.teamCount = std::clamp(reply.number("teamMax"), 1, UserInfo::kTeamSlots);
     state.teamCount = teamsOpenAt(player->getLevel()).value_or(state.teamCount);
     if (reply.has("teamPrice"))
         state.teamPrices = readTeamPrices(reply);
