@@ -12,6 +12,9 @@ constexpr float kBackRowY = 77.6f;
 constexpr float kLeaderX = 116;
 constexpr float kOwnLeaderY = 126;
 constexpr float kEnemyLeaderDrop = 129;
+/// The enemy's rows hang from the top of the window by these sums, the front row's in double precision.
+constexpr double kEnemyFrontDrop[]{217.80000865459442, 15};
+constexpr float kEnemyBackDrop[]{72.6f, 5};
 constexpr float kSlideSeconds = 0.3f;
 
 constexpr float kTeamScale = 0.3f;
@@ -30,8 +33,10 @@ public:
         const float top = winSize().height;
         const bool own = side == Side::Own;
         leader_ = {kLeaderX, own ? kOwnLeaderY : top - kEnemyLeaderDrop};
-        front_ = {layoutPoint(points, own ? "myBattle" : "hisBattle").x, own ? kFrontRowY : top - kFrontRowY};
-        back_ = {layoutPoint(points, own ? "myLead" : "hisLead").x, own ? kBackRowY : top - kBackRowY};
+        const auto enemyFrontY = static_cast<float>(double{top} - kEnemyFrontDrop[0] - kEnemyFrontDrop[1]);
+        front_ = {layoutPoint(points, own ? "myBattle" : "hisBattle").x, own ? kFrontRowY : enemyFrontY};
+        back_ = {layoutPoint(points, own ? "myLead" : "hisLead").x,
+                 own ? kBackRowY : top - kEnemyBackDrop[0] - kEnemyBackDrop[1]};
     }
 
     Point front(int index) const { return front_ + Point{kCardSpacing * index, 0}; }

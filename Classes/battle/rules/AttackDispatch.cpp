@@ -50,19 +50,25 @@ void UIFight::AttackGeneral(card& attacker, int targetIndex) {
     const CardBattle& enemy = attacker.enemyField();
     const CardType row = game().defenseCardType;
     float time = getAnimationPlayTime();
+    // Answers whether there was a card to hit.
     const auto hit = [&](int index) {
-        if (card* target = enemy.getCardByTypeAndIndex(row, index)) {
+        card* target = enemy.getCardByTypeAndIndex(row, index);
+        if (target) {
             AttackGeneralBase(attacker, *target);
             AttackEndAfter(time);
         }
+        return target != nullptr;
     };
 
     const Skill* style = attackStyle(attacker);
     // Unlike the other chances, a combo needs a high number.
     if (style && style->key == SkillKey::Combo && drawChance() >= kEvenChance) {
         card::createAnimationNode(*style, &attacker, &attacker);
-        for (int extraHits = 0; extraHits <= style->value; ++extraHits)
-            hit(targetIndex);
+        // A repeat that finds the place empty ends the combo, even if a card arrives there later.
+        for (int extraHits = 0; extraHits <= style->value; ++extraHits) {
+            if (!hit(targetIndex))
+                break;
+        }
     } else if (style && style->key == SkillKey::Strafe && isLiving(enemy.unit(attacker.fieldIndex()))) {
         card::createAnimationNode(*style, &attacker, &attacker);
         for (const int index : {targetIndex - 1, targetIndex, targetIndex + 1}) {

@@ -156,8 +156,7 @@ void card::setCardNumber(int copies) {
 
 void card::createLabelForState(SkillKey key, int value) {
     const xmlSkill* record = game().skillTable.find(skillKeyText(key));
-    // Marks such as stun have no amount.
-    const std::string caption = (record ? record->Name : "") + (value != 0 ? std::to_string(value) : "");
+    const std::string caption = (record ? record->Name : "") + std::to_string(value);
     if (auto* label = faceSprite->childByTag<Label>(stateLabelTag(key))) {
         label->setText(caption);
         return;

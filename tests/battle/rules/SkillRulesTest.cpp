@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/battle/rules/RulesFixture.h"
 
 namespace kvor {
@@ -231,6 +233,52 @@ TEST_F(SkillRules, MimicAndSummon) {
          "0/9: summon 25001, holds jam 1 | 0/9: summon 25777, summon 19999", "", "", kSame, kSame},
     });
 }
+
+// clang-format on
+
+TEST_F(SkillRules, MarksAreShownOnlyWhenNew) {
+    deploy("0/9", "0/9: holds blockade 1 | 0/9: hp 0 | 0/9");
+    card& caster = *fieldOf(me).unit(0);
+    const auto blockade = Skill::create("id='blockade'");
+    const auto radiation = Skill::create("id='radiation'");
+    const Cast blockading{caster, *blockade};
+    const Cast radiating{caster, *radiation};
+    const CardBattle& enemy = fieldOf(he);
+    const auto steps = [] { return std::ssize(game().turnAdvances); };
+
+    enemy.unit(0)->blockade(blockading);
+    enemy.unit(1)->blockade(blockading);
+    EXPECT_EQ(steps(), 0);
+    enemy.unit(1)->radiation(radiating);
+    enemy.leader()->radiation(radiating);
+    EXPECT_EQ(steps(), 0);
+    enemy.unit(2)->blockade(blockading);
+    enemy.unit(2)->radiation(radiating);
+    EXPECT_EQ(steps(), 2);
+    EXPECT_EQ(summary(he), "0/9 blockade1 | 0/0 radiation1 | 0/9 radiation1 blockade1");
+}
+
+TEST_F(SkillRules, RaidLooksOnlyAtTheCountdownOpposite) {
+    deploy("", "0/9: wait 1 | 0/9: hp 0");
+    EXPECT_FALSE(card::raid(he, 0));
+    EXPECT_TRUE(card::raid(he, 1));
+    EXPECT_FALSE(card::raid(he, 2));
+}
+
+TEST_F(SkillRules, ASummonedCardWaitsHiddenAtTheNextPlaceOfItsRow) {
+    deploy("0/9: summon 25001 | 0/9: wait 1", "");
+    const Point next = fieldOf(me).lastPoint(CardKind::Unit);
+    playTurn(me);
+    const card& summoned = *fieldOf(me).unit(2);
+    EXPECT_EQ(summoned.faceSprite->position(), next);
+    EXPECT_FLOAT_EQ(summoned.faceSprite->scale(), CardBattle::kFieldScale);
+    EXPECT_FALSE(summoned.faceShown);
+    EXPECT_TRUE(std::ranges::any_of(game().animationQueue, [&](const FightAdvance* step) {
+        return step->actionName == StepAction::Summoned && step->target.get() == &summoned;
+    }));
+}
+
+// clang-format off
 
 TEST_F(SkillRules, NestedCastsKeepTheirOwnCaster) {
     check({
