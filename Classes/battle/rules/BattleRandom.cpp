@@ -43,13 +43,21 @@ bool takesRecordedNumbers(const GlobalData& state) {
 }
 
 int nextNumber(int base, int range) {
+    const GlobalData& state = game();
     std::vector<int>& log = game().battleRandomLog;
-    if (!log.empty() && takesRecordedNumbers(game())) {
+    if (!log.empty() && takesRecordedNumbers(state)) {
         const int recorded = log.front();
         log.erase(log.begin());
+        logInfo("1~Random===%d", recorded);
         return recorded;
     }
-    return log.emplace_back(base + dice().generator(range));
+    if (state.battleOwner != me) {
+        logInfo("%s %d %d %zu", state.battleOwner.c_str(), static_cast<int>(state.battleMode),
+                static_cast<int>(state.opponentOffline), log.size());
+    }
+    const int drawn = log.emplace_back(base + dice().generator(range));
+    logInfo("2~Random===%d", drawn);
+    return drawn;
 }
 
 }  // namespace
