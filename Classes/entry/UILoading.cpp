@@ -27,6 +27,9 @@ constexpr Point kTipAt{260, 130};
 
 constexpr int kCardsPerPercent = 100;
 constexpr int kMostDots = 3;
+
+/// Kept from one loading screen to the next.
+int dotsCounter = 0;
 constexpr int kFirstArea = 1;
 constexpr int kFirstMission = 1;
 
@@ -91,8 +94,7 @@ void UILoading::buildTexts() {
 }
 
 void UILoading::OnUpdate() {
-    loadingLabel_->setText(text(kLoadingText) + std::string(dots_, '.'));
-    dots_ = (dots_ + 1) % (kMostDots + 1);
+    loadingLabel_->setText(text(kLoadingText) + std::string(dotsCounter++ % (kMostDots + 1), '.'));
 }
 
 void UILoading::showPercent(int percent) {

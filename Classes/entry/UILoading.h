@@ -30,7 +30,6 @@ private:
 
     Label* loadingLabel_ = nullptr;
     Label* percentLabel_ = nullptr;
-    int dots_ = 0;
     int cardsCounted_ = 0;
     int basePercent_ = 0;  ///< What the cards have reached; the animations count on from it.
 };

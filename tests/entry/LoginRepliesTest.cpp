@@ -24,15 +24,19 @@ TEST_F(LoginReplies, CardRecordsOverrideTheTablesBeforeTheCardsAreBuilt) {
     const std::string full = "id\0\0\x4E\x11"s + "ty\0\x01"s + "at\0\x07"s + unknownKeys + "um\0\0\x01\0\x02"s +
                              "sb\0id\0\0\0\x0B\x52n\0\0\x09"s + "bu\0\x05se\0"s + "se\0\x03"s;
     const std::string cutShort = "id\0\0\x4E\x12ty\0\x01hp\0:um\0\x01"s;
+    // 21002 is 01 24 0A; the body ends inside a second key "at".
+    const std::string keyCut = "id\0\x01\x24\x0A"s + "at\0\x05"s + "at"s;
 
     service().callBack("n:cardsListOK,result:0,state:3,cards:10001$2|10002|21001$0|21002$-1|21003$4$9" +
-                       record(0, full) + record(1, cutShort) + record(3, "id\0\x01\x24\x09"s + "at\0\x63"s));
+                       record(0, full) + record(1, cutShort) + record(2, keyCut) +
+                       record(4, "id\0\x01\x24\x09"s + "at\0\x63"s));
 
     const xmlCard& first = *game().cardTable.find(10001);
     EXPECT_EQ(std::tuple(first.Attack, first.HP, first.UpdateMoney, first.Set), std::tuple(7, 0, 16386, 3));
     EXPECT_EQ(game().skillTable.find("fly")->BuffTurn, 5);
     EXPECT_EQ(game().cardTable.find(10002)->HP, ':');
     EXPECT_EQ(game().cardTable.find(10002)->UpdateMoney, 0);
+    EXPECT_EQ(game().cardTable.find(21002)->Attack, 5);
     EXPECT_EQ(game().cardTable.find(21001)->Attack, untouchedAttack);
     EXPECT_EQ(player.ownedCards.cards.size(), 4U);
     EXPECT_EQ(getFunctionName(nextRequest()), "teamsList");

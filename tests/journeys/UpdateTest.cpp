@@ -168,7 +168,9 @@ TEST_F(StartScreen, WithoutServersThereIsNoStartButton) {
     player.wait(5);
     player.tap(Point{winSize().width / 2, 150});
     player.expectText(text(kAllServers));
-    player.tap(Point{40, 320});
+    // The list's one row is empty, and choosing it chooses nothing.
+    player.tap(Point{winSize().width / 2, 360});
+    player.expectGone(text(kAllServers));
     EXPECT_FALSE(player.sees(text(kStart)));
 }
 

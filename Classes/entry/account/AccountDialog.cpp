@@ -25,7 +25,7 @@ Point fromCentre(Point offset) {
 
 /// The saved account's file cannot hold white space.
 bool hasNoWhiteSpace(const TextField& /*field*/, std::string_view typed) {
-    return typed.find_first_of(" \t\r\v\f") == std::string_view::npos;
+    return typed.find_first_of(" \t\n\r\v\f") == std::string_view::npos;
 }
 
 }  // namespace

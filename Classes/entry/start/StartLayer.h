@@ -32,6 +32,7 @@ public:
     bool ccTouchBegan(const Touch& /*touch*/) override { return true; }
 
 private:
+    enum class ThreadResult { None, PagesRead, PageFailed };
     enum class DownloadState { None, Failed, Complete };
     enum class ECurNETState { PagesFailed, UpdateFailed };
 
@@ -66,7 +67,7 @@ private:
     DownloadState downloadState = DownloadState::None;
 
     bool pagesLoaded = false;  ///< The update thread's own; a retry does not read the pages again.
-    std::atomic<bool> pagesFailed_ = false;
+    std::atomic<ThreadResult> threadResult = ThreadResult::None;
     std::atomic<bool> working_ = false;
     std::atomic<bool> waitingForConsent_ = false;
     std::jthread worker_;

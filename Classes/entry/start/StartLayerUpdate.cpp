@@ -31,11 +31,12 @@ void StartLayer::initThread() {
 }
 
 void StartLayer::RunUpdate(const std::stop_token& stop) {
-    pagesLoaded = pagesLoaded || (ServerManager().init() && GameServerList().init());
+    if (!pagesLoaded) {
+        pagesLoaded = ServerManager().init() && GameServerList().init();
+        threadResult = pagesLoaded ? ThreadResult::PagesRead : ThreadResult::PageFailed;
+    }
     if (pagesLoaded)
         GameUpate(stop, waitingForConsent_).init();
-    else
-        pagesFailed_ = true;
 }
 
 bool StartLayer::isTransferring() const {
@@ -52,7 +53,7 @@ void StartLayer::Notification_Download_GetData() {
 }
 
 void StartLayer::update(float /*seconds*/) {
-    if (pagesFailed_.exchange(false))
+    if (threadResult.exchange(ThreadResult::None) == ThreadResult::PageFailed)
         _CreateWindow(ECurNETState::PagesFailed);
 
     switch (std::exchange(downloadState, DownloadState::None)) {

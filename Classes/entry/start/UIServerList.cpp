@@ -123,8 +123,9 @@ void UIServerList::buildList() {
     listPanel_->setVisible(false);
 }
 
+/// An empty list shows one empty row.
 int UIServerList::numberOfCellsInTableView(TableView& /*table*/) {
-    return static_cast<int>(servers_.size());
+    return std::max(static_cast<int>(servers_.size()), 1);
 }
 
 Size UIServerList::cellSizeForTable(TableView& /*table*/) {
@@ -133,6 +134,8 @@ Size UIServerList::cellSizeForTable(TableView& /*table*/) {
 
 Ref<TableCell> UIServerList::tableCellAtIndex(TableView& table, int index) {
     auto row = table.emptyCell();
+    if (servers_.empty())
+        return row;
     const ServerListMode& server = *servers_.at(index);
     row->add(makeCaption(server, colorOf(server), server.isLabelled), {.at = kRowCaptionAt});
     if (index > 0) {
@@ -149,7 +152,8 @@ void UIServerList::tableCellTouchBegan(TableCell& cell, Point /*inCell*/) {
 
 void UIServerList::tableCellTouched(TableCell& cell, Point /*inCell*/) {
     setOpen(false);
-    setTouchMenuContent(*servers_.at(cell.index()));
+    if (!servers_.empty())
+        setTouchMenuContent(*servers_.at(cell.index()));
 }
 
 void UIServerList::TouchToSelectCallback() {

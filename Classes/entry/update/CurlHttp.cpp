@@ -88,8 +88,11 @@ std::size_t CurlHttp::write_callback(char* chunk, std::size_t size, std::size_t 
 
 void CurlHttp::InBox(std::size_t bytes) {
     downloadedBytes_ += static_cast<std::int64_t>(bytes);
+    // An update of no bytes at all is complete from the start; one that brings more than it said is never more.
     const int percent =
-        downloadedBytes_ < totalBytes_ ? static_cast<int>(downloadedBytes_ * 100 / totalBytes_) : 100;
+        downloadedBytes_ >= totalBytes_
+            ? 100
+            : static_cast<int>(static_cast<float>(downloadedBytes_) / static_cast<float>(totalBytes_) * 100);
 
     const std::lock_guard lock(game().downloadMutex);
     // While the main thread lags behind, only whole steps are worth its time.

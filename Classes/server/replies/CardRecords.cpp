@@ -1,5 +1,7 @@
 #include "server/replies/CardRecords.h"
 
+#include <optional>
+
 #include "core/GlobalData.h"
 
 namespace kvor {
@@ -41,16 +43,17 @@ class Cursor {
 public:
     explicit Cursor(std::string_view bytes) : rest_(bytes) {}
 
-    bool atEnd() const { return rest_.empty(); }
-
     std::string_view take(std::size_t count) {
         const std::string_view taken = rest_.substr(0, count);
         rest_.remove_prefix(taken.size());
         return taken;
     }
 
-    std::string_view key() {
+    /// None when the bytes end inside the key.
+    std::optional<std::string_view> key() {
         const std::string_view padded = take(kKeyLength);
+        if (padded.size() < kKeyLength)
+            return std::nullopt;
         return padded.substr(0, padded.find('\0'));
     }
 
@@ -90,14 +93,13 @@ struct SkillBlock {
 
 SkillBlock readSkillBlock(Cursor& cursor) {
     SkillBlock block;
-    while (!cursor.atEnd()) {
-        const std::string_view key = cursor.key();
+    while (const auto key = cursor.key()) {
         if (key == "se")
             break;
         if (key == "id")
             block.idHash = cursor.number(kSkillIdDigits);
         else
-            readField<xmlSkill>(cursor, key, kSkillFields, block.numbers);
+            readField<xmlSkill>(cursor, *key, kSkillFields, block.numbers);
     }
     return block;
 }
@@ -136,11 +138,12 @@ std::vector<std::string_view> analysisStr(std::string_view message) {
 void analysisCard(std::string_view body) {
     xmlCard numbers;
     std::vector<SkillBlock> blocks;
-    for (Cursor cursor(body); !cursor.atEnd();) {
-        if (const std::string_view key = cursor.key(); key == "sb")
+    Cursor cursor(body);
+    while (const auto key = cursor.key()) {
+        if (key == "sb")
             blocks.push_back(readSkillBlock(cursor));
         else
-            readField<xmlCard>(cursor, key, kCardFields, numbers);
+            readField<xmlCard>(cursor, *key, kCardFields, numbers);
     }
     blocks.resize(std::min(blocks.size(), kMostSkills));
 
