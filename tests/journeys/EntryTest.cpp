@@ -112,5 +112,19 @@ TEST_F(Journey, ALoginElsewhereEndsTheSessionAndThePlayerCanComeBack) {
     EXPECT_EQ(ownPlayer()->ownedCards.cards.size(), server.player(kName).cards.size());
 }
 
+TEST_F(Journey, CardRecordsFromTheServerOverrideTheTables) {
+    using namespace std::string_literals;
+    signIn();
+    const std::size_t cards = ownPlayer()->ownedCards.cards.size();
+    // Card 10001 is 00 4E 11 in base 128; its life travels as the byte C8, 200.
+    const std::string body = "id\0\0\x4E\x11"s + "at\0\x07"s + "hp\0\xC8"s + "co\0\0"s;
+    server.push(kName, "n:cardsListOK,result:0,state:2,cardData0:"s + '\0' + static_cast<char>(body.size()) + body);
+
+    player.waitUntil("the card has the server's numbers", [] { return game().cardTable.find(10001)->HP == 200; });
+    const xmlCard& leader = *game().cardTable.find(10001);
+    EXPECT_EQ(std::tuple(leader.Attack, leader.Cooldown, leader.Rarity), std::tuple(7, 0, 0));
+    EXPECT_EQ(ownPlayer()->ownedCards.cards.size(), cards);
+}
+
 }  // namespace
 }  // namespace kvor

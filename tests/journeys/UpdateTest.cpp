@@ -1,10 +1,12 @@
 #include <filesystem>
+#include <future>
 
 #include "core/platform/PageAddresses.h"
 #include "engine/io/Files.h"
 #include "engine/render/Pictures.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/Journey.h"
+#include "tests/support/ScriptedServer.h"
 
 namespace kvor {
 namespace {
@@ -34,10 +36,14 @@ protected:
         publish("android/Update.html", R"(<m><a name="version" v="1.2"/>)" + lines + "</m>");
     }
 
-    /// Has the version page name a server list with these sections, for this application version only.
-    void publishServerList(const std::string& sections) const {
+    /// Has the version page name a server list with these sections, for this application version only. The
+    /// updates come from `updateSite`, or else from the local server.
+    void publishServerList(const std::string& sections, std::string updateSite = "") const {
         const std::string site = format("http://127.0.0.1:%d/update/", server.ports().pages);
-        publish("list.html", R"(<p><UpdateServers><a url=")" + site + R"("/></UpdateServers>)" + sections + "</p>");
+        if (updateSite.empty())
+            updateSite = site;
+        publish("list.html",
+                R"(<p><UpdateServers><a url=")" + updateSite + R"("/></UpdateServers>)" + sections + "</p>");
         publish("version.html", format(R"(<p><a platform="1001" v="default" url="%snone"/>)"
                                        R"(<a platform="1001" v="1.0.0" url="%slist.html"/>)"
                                        R"(<a platform="2001" v="1.0.0" url="%snone"/></p>)",
@@ -120,6 +126,37 @@ TEST_F(StartScreen, AFaultyUpdateFailsAndLeavesTheInstallAsItWas) {
     createPlayer();
     player.tap(text(Text::Ok));
     logIn();
+}
+
+TEST_F(StartScreen, ACutDownloadFailsAndLeavesTheInstallAsItWas) {
+    support::ScriptedServer site;
+    publishServerList(format(R"(<GameServers><a id="1" showid="1" name="Home" ip="127.0.0.1" port="%d"/></GameServers>)",
+                             server.ports().game),
+                      format("http://127.0.0.1:%d/", site.port()));
+    const auto answer = [&site](const std::string& status, const std::string& length, const std::string& body) {
+        site.accept();
+        for (std::string request; !request.ends_with("\r\n\r\n");)
+            request += site.readBytes(1);
+        site.sendBytes("HTTP/1.1 " + status + "\r\nContent-Length: " + length + "\r\n\r\n" + body);
+        site.hangUp();
+    };
+    // The two bytes that arrive are as many as the manifest promised, but fewer than the answer did.
+    const std::string manifest = R"(<m><a name="version" v="1.2"/><a name="a.txt" v="1" c="2" p=""/></m>)";
+    auto script = std::async(std::launch::async, [&] {
+        answer("200 OK", std::to_string(manifest.size()), manifest);
+        answer("200 OK", "4", "fo");
+        answer("200 OK", "4", "<m/>");
+    });
+
+    player.launch();
+    player.expectText(text(kUpdateFailed));
+    for (const char* path : {"version.abc", "Update/a.txt"})
+        EXPECT_FALSE(installed(path)) << path;
+
+    createPlayer();
+    player.tap(text(Text::Ok));
+    logIn();
+    script.get();
 }
 
 TEST_F(StartScreen, TheChosenServerIsPlayedOnAndRemembered) {
