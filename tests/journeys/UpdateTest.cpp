@@ -130,22 +130,23 @@ TEST_F(StartScreen, AFaultyUpdateFailsAndLeavesTheInstallAsItWas) {
 
 TEST_F(StartScreen, ACutDownloadFailsAndLeavesTheInstallAsItWas) {
     support::ScriptedServer site;
-    publishServerList(format(R"(<GameServers><a id="1" showid="1" name="Home" ip="127.0.0.1" port="%d"/></GameServers>)",
-                             server.ports().game),
-                      format("http://127.0.0.1:%d/", site.port()));
-    const auto answer = [&site](const std::string& status, const std::string& length, const std::string& body) {
+    publishServerList(
+        format(R"(<GameServers><a id="1" showid="1" name="Home" ip="127.0.0.1" port="%d"/></GameServers>)",
+               server.ports().game),
+        format("http://127.0.0.1:%d/", site.port()));
+    const auto answer = [&site](std::size_t length, const std::string& body) {
         site.accept();
         for (std::string request; !request.ends_with("\r\n\r\n");)
             request += site.readBytes(1);
-        site.sendBytes("HTTP/1.1 " + status + "\r\nContent-Length: " + length + "\r\n\r\n" + body);
+        site.sendBytes(format("HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n\r\n", length) + body);
         site.hangUp();
     };
     // The two bytes that arrive are as many as the manifest promised, but fewer than the answer did.
     const std::string manifest = R"(<m><a name="version" v="1.2"/><a name="a.txt" v="1" c="2" p=""/></m>)";
     auto script = std::async(std::launch::async, [&] {
-        answer("200 OK", std::to_string(manifest.size()), manifest);
-        answer("200 OK", "4", "fo");
-        answer("200 OK", "4", "<m/>");
+        answer(manifest.size(), manifest);
+        answer(4, "fo");
+        answer(4, "<m/>");
     });
 
     player.launch();
