@@ -9,11 +9,11 @@ std::string upgrade(int from, int to) {
     return format("<Card><ID>%d</ID><UpdateCard>%d</UpdateCard></Card>", from, to);
 }
 
-TEST_F(TablesTest, FieldsFallBackToDefaultsAndALaterRecordWins) {
+TEST_F(TablesTest, FieldsFallBackToDefaultsAndALaterRecordOrFieldWins) {
     loadTable("xml/Card.xml",
               "<Card><ID>1</ID><Name>Old</Name></Card>"
               "<Other><HP> -4 lives</HP><ID>2</ID><Attack>many</Attack><Name/><Unknown>1</Unknown></Other>"
-              "<Card><ID>1</ID><Name>New</Name></Card>");
+              "<Card><ID>1</ID><Name>Newer</Name><Name>New</Name></Card>");
 
     ASSERT_EQ(game().cardTable.size(), 2u);
     EXPECT_EQ(game().GetCardInfoByID(1)->Name, "New");
