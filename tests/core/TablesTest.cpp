@@ -24,6 +24,22 @@ TEST_F(TablesTest, FieldsFallBackToDefaultsAndALaterRecordOrFieldWins) {
     EXPECT_FALSE(files::exists(sandbox.folder() + "Temp.dat"));
 }
 
+TEST_F(TablesTest, AScrambledFileIsUnscrambledWithTheRepeatingKey) {
+    const std::string_view key = build::tableKey();
+    ASSERT_EQ(key.size(), 21u);
+    // Each stored byte is the key's own character, so every plain byte is zero; byte 21 takes character 0 again.
+    std::string stored(key);
+    stored += key.front();
+    ASSERT_TRUE(files::writeAtomically(sandbox.folder() + "Update/xml/Zero.xml", stored));
+    ASSERT_TRUE(files::writeAtomically(sandbox.folder() + "Update/xml/Empty.xml", ""));
+
+    const auto temporaryFile = GlobalData::DecodeXML("xml/Zero.xml");
+    ASSERT_TRUE(temporaryFile);
+    EXPECT_EQ(files::read(*temporaryFile), std::string(22, '\0') + '\n');
+    EXPECT_FALSE(GlobalData::DecodeXML("xml/Empty.xml"));
+    EXPECT_FALSE(GlobalData::DecodeXML("xml/Absent.xml"));
+}
+
 TEST_F(TablesTest, MissionsAreGroupedBetweenPlaceholdersAndStartClosed) {
     loadTable("xml/MessionInfo.xml",
               "<Area><GrowId>1</GrowId><GainGold>50</GainGold></Area>"
