@@ -12,7 +12,9 @@ std::string upgrade(int from, int to) {
 TEST_F(TablesTest, FieldsFallBackToDefaultsAndALaterRecordOrFieldWins) {
     loadTable("xml/Card.xml",
               "<Card><ID>1</ID><Name>Old</Name></Card>"
-              "<Other><HP> -4 lives</HP><ID>2</ID><Attack>many</Attack><Name/><Unknown>1</Unknown></Other>"
+              "<Other><HP> -4 lives</HP><ID>2</ID><Attack>many</Attack><Name/><Des> joined  later "
+              "</Des><Unknown>1</Unknown>"
+              "</Other>"
               "<Card><ID>1</ID><Name>Newer</Name><Name>New</Name></Card>");
 
     ASSERT_EQ(game().cardTable.size(), 2u);
@@ -20,6 +22,7 @@ TEST_F(TablesTest, FieldsFallBackToDefaultsAndALaterRecordOrFieldWins) {
     EXPECT_EQ(game().GetCardInfoByID(2)->HP, -4);
     EXPECT_EQ(game().GetCardInfoByID(2)->Attack, 0);
     EXPECT_EQ(game().GetCardInfoByID(2)->Name, "");
+    EXPECT_EQ(game().GetCardInfoByID(2)->Des, " joined  later ");
     EXPECT_EQ(game().GetCardInfoByID(3), nullptr);
     EXPECT_FALSE(files::exists(sandbox.folder() + "Temp.dat"));
 }
