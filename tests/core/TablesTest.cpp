@@ -9,19 +9,38 @@ std::string upgrade(int from, int to) {
     return format("<Card><ID>%d</ID><UpdateCard>%d</UpdateCard></Card>", from, to);
 }
 
-TEST_F(TablesTest, FieldsFallBackToDefaultsAndALaterRecordWins) {
+TEST_F(TablesTest, FieldsFallBackToDefaultsAndALaterRecordOrFieldWins) {
     loadTable("xml/Card.xml",
               "<Card><ID>1</ID><Name>Old</Name></Card>"
-              "<Other><HP> -4 lives</HP><ID>2</ID><Attack>many</Attack><Name/><Unknown>1</Unknown></Other>"
-              "<Card><ID>1</ID><Name>New</Name></Card>");
+              "<Other><HP> -4 lives</HP><ID>2</ID><Attack>many</Attack><Name/><Des> joined  later "
+              "</Des><Unknown>1</Unknown>"
+              "</Other>"
+              "<Card><ID>1</ID><Name>Newer</Name><Name>New</Name></Card>");
 
     ASSERT_EQ(game().cardTable.size(), 2u);
     EXPECT_EQ(game().GetCardInfoByID(1)->Name, "New");
     EXPECT_EQ(game().GetCardInfoByID(2)->HP, -4);
     EXPECT_EQ(game().GetCardInfoByID(2)->Attack, 0);
     EXPECT_EQ(game().GetCardInfoByID(2)->Name, "");
+    EXPECT_EQ(game().GetCardInfoByID(2)->Des, " joined  later ");
     EXPECT_EQ(game().GetCardInfoByID(3), nullptr);
     EXPECT_FALSE(files::exists(sandbox.folder() + "Temp.dat"));
+}
+
+TEST_F(TablesTest, AScrambledFileIsUnscrambledWithTheRepeatingKey) {
+    const std::string_view key = build::tableKey();
+    ASSERT_EQ(key.size(), 21u);
+    // Each stored byte is the key's own character, so every plain byte is zero; byte 21 takes character 0 again.
+    std::string stored(key);
+    stored += key.front();
+    ASSERT_TRUE(files::writeAtomically(sandbox.folder() + "Update/xml/Zero.xml", stored));
+    ASSERT_TRUE(files::writeAtomically(sandbox.folder() + "Update/xml/Empty.xml", ""));
+
+    const auto temporaryFile = GlobalData::DecodeXML("xml/Zero.xml");
+    ASSERT_TRUE(temporaryFile);
+    EXPECT_EQ(files::read(*temporaryFile), std::string(22, '\0') + '\n');
+    EXPECT_FALSE(GlobalData::DecodeXML("xml/Empty.xml"));
+    EXPECT_FALSE(GlobalData::DecodeXML("xml/Absent.xml"));
 }
 
 TEST_F(TablesTest, MissionsAreGroupedBetweenPlaceholdersAndStartClosed) {

@@ -1,4 +1,5 @@
 #include "cards/card.h"
+#include "core/widgets/CCard.h"
 #include "tests/support/Journey.h"
 
 namespace kvor {
@@ -46,6 +47,31 @@ TEST_F(Journey, CardFacesOfEveryKindCountryAndQuality) {
     afflicted.setLabelPositon();
     addFace(table, *game().cardTable.find(kCarrier), {1043, 400}, 0.55f).setSkillImageForLarge();
     player.screenshot("card-faces");
+}
+
+TEST_F(Journey, TheFacesOutsideBattleOfEveryKindOwnedOrNot) {
+    player.launch();
+    Node& table = *runningScene().add(LayerColor::create({0x1b, 0x22, 0x2a}, 255), {.z = kAboveEveryScreen});
+    float x = 100;
+    for (int kind = CardKind::Leader; kind <= CardKind::Tactic; ++kind) {
+        // The richest of the kind, one that can still be upgraded before others, for its grey stars.
+        const auto worth = [](const xmlCard& each) { return each.Rarity + (each.UpdateCard != 0 ? 10 : 0); };
+        const xmlCard* record = nullptr;
+        for (const xmlCard& each : game().cardTable) {
+            if (card::typeOfCard(each.ID) == kind && (!record || worth(each) > worth(*record)))
+                record = &each;
+        }
+        ASSERT_TRUE(record) << kind;
+        for (const bool owned : {true, false}) {
+            auto face = CCard::create(TCardInfo::from(*record, owned));
+            face->setScale(0.4f);
+            ASSERT_TRUE(face->ShowPhoto());
+            table.add(face, {.at = {x, 420}});
+            x += 135;
+        }
+    }
+    table.add(CCard::createShown(game().cardTable.records().front().ID, 0.25f), {.at = {100, 130}});
+    player.screenshot("card-faces-outside-battle");
 }
 
 }  // namespace

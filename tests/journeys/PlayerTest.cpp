@@ -15,6 +15,8 @@ namespace {
 using support::nodeOf;
 using support::Target;
 
+constexpr int kReconnectText = 20114;
+
 class Driver : public support::Journey {
 protected:
     void SetUp() override {
@@ -83,6 +85,7 @@ TEST_F(Driver, AWithheldReplyLeavesTheSpinnerBlockingUntilItGivesUp) {
     player.wait(19);
     EXPECT_FALSE(player.sees(nodeOf<CMessageBox>()));
     player.expectScreen<CMessageBox>(2);
+    player.expectText(text(kReconnectText));
 }
 
 }  // namespace

@@ -250,23 +250,29 @@ Table<int, std::vector<XmlMission>> readMissionsByArea(const Rows& rows) {
 
 /// The one table that is normally absent.
 Table<std::string, int> readVersions() {
-    const TableFile file = TableFile::plain(files::writableFolder() + "Data.xml");
+    const TableFile file = TableFile::plain(files::writableFolder() + "Data.xml", TableFile::Complaint::Unnamed);
     Table<std::string, int> versions;
     for (const TableRow& row : file.rows("Data"))
         versions.set(row.text("Name"), row.number("Version"));
     return versions;
 }
 
-TableFile openRequired(DataTables& tables, const std::string& path) {
-    TableFile file = path.starts_with("xml/") ? TableFile::scrambled(path) : TableFile::plain(path);
-    if (!file.isReadable())
+TableFile openRequired(DataTables& tables, const std::string& path,
+                       TableFile::Complaint complaint = TableFile::Complaint::Named) {
+    TableFile file = path.starts_with("xml/") ? TableFile::scrambled(path, complaint) : TableFile::plain(path);
+    if (!file.isReadable() && std::ranges::find(tables.unreadableTables, path) == tables.unreadableTables.end())
         tables.unreadableTables.push_back(path);
     return file;
 }
 
+/// A file that holds several tables is read once for each of them.
 DataTables readDataTables() {
     DataTables tables;
     const auto open = [&tables](const char* path) { return openRequired(tables, path); };
+    // These three were read by a loader of their own, which complains in its own words.
+    const auto load = [&tables](const char* path) {
+        return openRequired(tables, path, TableFile::Complaint::Loader);
+    };
 
     tables.configTable =
         readTable(open("procedureDate/Config.xml").leadingRows("Item"), readConfig, &XmlConfig::key);
@@ -274,30 +280,26 @@ DataTables readDataTables() {
         readTable(open("procedureDate/battleUi.xml").rows(), readPosition, &xmlPosData::Name);
     tables.battleUiManagePositions =
         readTable(open("procedureDate/battleUiManage.xml").rows(), readPosition, &xmlPosData::Name);
+    tables.missionAreaTable =
+        readTable(open("xml/MessionInfo.xml").leadingRows("Area"), readMissionArea, &XmlMissionAreaData::GrowId);
+    tables.missionTable = readMissionsByArea(open("xml/MessionInfo.xml").rows("Mession"));
     tables.literalTable = readNumberedTexts(open("procedureDate/UILiteral.xml").rows());
-
-    const TableFile campaign = open("xml/MessionInfo.xml");
-    tables.missionAreaTable = readTable(campaign.leadingRows("Area"), readMissionArea, &XmlMissionAreaData::GrowId);
-    tables.missionTable = readMissionsByArea(campaign.rows("Mession"));
-
-    const TableFile arena = open("xml/Contest.xml");
-    tables.rankTable = readTable(arena.rows("Rank"), readRank, &XmlRank::Level);
-    tables.rankGainTable = readTable(arena.rows("RankGain"), readRankGain, &XmlRankGain::Rank);
-
-    const TableFile battles = open("xml/Battle.xml");
-    tables.battleTable = readTable(battles.rows("Battle"), readBattle, &XmlBattle::ID);
-    tables.battleFieldTable = readTable(battles.rows("Battlefield"), readBattleField, &XmlBattleField::Type);
-    tables.battleAreaTable = readTable(battles.rows("Area"), readBattleArea, &XmlBattleArea::GrowId);
-
+    logInfo("RankxmlFile = %s", files::fullPath("xml/Contest.xml").c_str());
+    tables.rankTable = readTable(open("xml/Contest.xml").rows("Rank"), readRank, &XmlRank::Level);
+    tables.rankGainTable = readTable(open("xml/Contest.xml").rows("RankGain"), readRankGain, &XmlRankGain::Rank);
     tables.gainTable = readTable(open("xml/generalgain.xml").rows("Area"), readGain, &Gain::Des);
     tables.achievementTable =
         readTable(open("xml/Result.xml").rows("Result"), readAchievement, &AchievementGain::id);
     tables.nameTable.parts = readAll(open("xml/NameData.xml").rows("Name"), readNamePart);
+    tables.battleTable = readTable(open("xml/Battle.xml").rows("Battle"), readBattle, &XmlBattle::ID);
+    tables.battleFieldTable =
+        readTable(open("xml/Battle.xml").rows("Battlefield"), readBattleField, &XmlBattleField::Type);
     tables.serverErrorTable = readNumberedTexts(open("xml/ServerError.xml").rows("Area"));
-    tables.cardTable = readTable(open("xml/Card.xml").rows(), readCard, &xmlCard::ID);
-    tables.teachingTable = readTable(open("xml/Teachingwar.xml").rows(), readTeaching, &XmlTeaching::Commander);
-    tables.mapTable = readTable(open("xml/MapInfo.xml").rows(), readMap, &XmlMap::Index);
     tables.versionTable = readVersions();
+    tables.cardTable = readTable(load("xml/Card.xml").rows(), readCard, &xmlCard::ID);
+    tables.battleAreaTable = readTable(open("xml/Battle.xml").rows("Area"), readBattleArea, &XmlBattleArea::GrowId);
+    tables.teachingTable = readTable(load("xml/Teachingwar.xml").rows(), readTeaching, &XmlTeaching::Commander);
+    tables.mapTable = readTable(load("xml/MapInfo.xml").rows(), readMap, &XmlMap::Index);
 
     logInfo("GlobalData::LoadXml() OK");
     return tables;

@@ -27,8 +27,10 @@ std::optional<std::string> GlobalData::DecodeXML(const std::string& path) {
 }
 
 std::string TableRow::text(const char* field) const {
-    const TiXmlElement* child = element_->FirstChildElement(field);
-    const char* value = child ? child->GetText() : nullptr;
+    // Each element of the field sets it in turn, so the last one stands.
+    const char* value = nullptr;
+    for (const auto* child = element_->FirstChildElement(field); child; child = child->NextSiblingElement(field))
+        value = child->GetText();
     return value ? value : "";
 }
 
@@ -50,21 +52,21 @@ bool TableRow::isNamed(const char* name) const {
     return std::string_view(element_->Value()) == name;
 }
 
-TableFile TableFile::plain(const std::string& path) {
-    return {path, files::read(path).value_or("")};
+TableFile TableFile::plain(const std::string& path, Complaint complaint) {
+    return {path, files::read(path).value_or(""), complaint};
 }
 
-TableFile TableFile::scrambled(const std::string& path) {
+TableFile TableFile::scrambled(const std::string& path, Complaint complaint) {
     std::string content;
     if (const auto temporaryFile = GlobalData::DecodeXML(path)) {
         content = files::read(*temporaryFile).value_or("");
         std::error_code ignored;
         std::filesystem::remove(*temporaryFile, ignored);
     }
-    return {path, content};
+    return {path, content, complaint};
 }
 
-TableFile::TableFile(const std::string& path, const std::string& content) {
+TableFile::TableFile(const std::string& path, const std::string& content, Complaint complaint) {
     // Texts that the code joins need the blanks at their edges.
     TiXmlBase::SetCondenseWhiteSpace(false);
     auto document = std::make_shared<TiXmlDocument>();
@@ -72,8 +74,13 @@ TableFile::TableFile(const std::string& path, const std::string& content) {
     document->Parse((content + std::string(4, '\0')).c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (!document->Error() && document->RootElement())
         document_ = std::move(document);
-    if (!document_ || !document_->RootElement()->FirstChildElement())
-        logInfo("open failed![%s]", path.c_str());
+    if (document_ && document_->RootElement()->FirstChildElement())
+        return;
+    switch (complaint) {
+        case Complaint::Named: logInfo("open failed![%s]", path.c_str()); break;
+        case Complaint::Unnamed: logInfo("open failed!"); break;
+        case Complaint::Loader: logInfo("打开失败"); break;
+    }
 }
 
 std::vector<TableRow> TableFile::rows(const char* name) const {

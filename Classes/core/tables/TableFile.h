@@ -28,8 +28,11 @@ private:
 /// A parsed table file, found through the search folders. One that is not readable has no rows.
 class TableFile {
 public:
-    static TableFile plain(const std::string& path);
-    static TableFile scrambled(const std::string& path);
+    /// How the log notes a file that could not be read.
+    enum class Complaint { Named, Unnamed, Loader };
+
+    static TableFile plain(const std::string& path, Complaint complaint = Complaint::Named);
+    static TableFile scrambled(const std::string& path, Complaint complaint = Complaint::Named);
 
     bool isReadable() const { return document_ != nullptr; }
     /// The records of that name, or all of them.
@@ -38,7 +41,7 @@ public:
     std::vector<TableRow> leadingRows(const char* name) const;
 
 private:
-    TableFile(const std::string& path, const std::string& content);
+    TableFile(const std::string& path, const std::string& content, Complaint complaint);
 
     std::shared_ptr<const TiXmlDocument> document_;
 };

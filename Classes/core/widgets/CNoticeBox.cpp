@@ -16,8 +16,10 @@ Ref<Action> fadeInAndOut() {
 }  // namespace
 
 Ref<CNoticeBox> CNoticeBox::create(const std::string& text) {
-    if (auto* showing = runningScene().childByTag<CNoticeBox>(Tag::Notice))
+    if (auto* showing = runningScene().childByTag<CNoticeBox>(Tag::Notice)) {
+        logInfo("Remove");
         showing->removeFromParent();
+    }
     return make<CNoticeBox>(text);
 }
 

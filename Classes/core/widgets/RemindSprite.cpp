@@ -9,7 +9,7 @@ constexpr const char* kSparkPicture = "artresource/anim/point_03.png";
 constexpr Point kCorner{40, 36};
 constexpr float kSecondsPerSide = 0.6f;
 
-Ref<ParticleSystem> makeGlow(int sparks, Varying startSize, float angle) {
+Ref<ParticleSystem> makeGlow(int sparks, Varying startSize, Varying endSize, float angle) {
     return ParticleSystem::create({.picture = kSparkPicture,
                                    .count = sparks,
                                    .mode = EmitterMode::Radius,
@@ -17,7 +17,7 @@ Ref<ParticleSystem> makeGlow(int sparks, Varying startSize, float angle) {
                                    .life = {1.5f, 0.5f},
                                    .angle = {angle, 360},
                                    .startSize = startSize,
-                                   .endSize = {10, 0},
+                                   .endSize = endSize,
                                    .startColor = {1, 0.88f, 0.14f, 1},
                                    .startColorVariance = {0.44f, 1, 0, 0},
                                    .rotationPerSecond = {180, -180}});
@@ -34,7 +34,7 @@ Ref<RemindSprite> RemindSprite::create(const std::string& badgePicture) {
 
 Ref<RemindSprite> RemindSprite::createParticle() {
     auto reminder = make<RemindSprite>();
-    Node* glow = reminder->add(makeGlow(120, {20, 3}, 0), {.at = -kCorner});
+    Node* glow = reminder->add(makeGlow(120, {20, 3}, {10, 0}, 0), {.at = -kCorner});
     glow->runAction(act::forever(act::sequence({
         act::moveTo(kSecondsPerSide, {-kCorner.x, kCorner.y}),
         act::moveTo(kSecondsPerSide, kCorner),
@@ -45,7 +45,9 @@ Ref<RemindSprite> RemindSprite::createParticle() {
 }
 
 Ref<Node> RemindSprite::createMyParticle() {
-    return makeGlow(250, {10, 2}, 90);
+    // Where the first glow fixes a value, this one keeps the sun's own.
+    const ParticleSettings sun;
+    return makeGlow(250, {10, 2}, {10, sun.endSize.variance}, sun.angle.value);
 }
 
 void RemindSprite::setLabelString(const std::string& text) {

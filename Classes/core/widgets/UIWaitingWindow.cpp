@@ -94,6 +94,7 @@ void UIWaitingWindow::SetDownloadInfo(int percent) {
     if (auto* window = findScreen<UIWaitingWindow>(ScreenKey::UpdateProgress)) {
         window->progressLabel_->setText(text(kDownloadingText) + std::to_string(percent) + '%');
         window->progressBar_->setPercentage(static_cast<float>(percent));
+        window->barBackground_->setVisible(true);
     }
 }
 
@@ -104,7 +105,9 @@ void UIWaitingWindow::addProgressLabel(const std::string& text, float fontSize, 
 
 void UIWaitingWindow::addProgressBar() {
     const Point centre{winSize().width / 2, 100};
-    add(Sprite::create(kBarBackground), {.at = centre});
+    // The groove shows once there is progress to show.
+    barBackground_ = add(Sprite::create(kBarBackground), {.at = centre});
+    barBackground_->setVisible(false);
     progressBar_ = add(ProgressTimer::createBar(kBarPicture, Anchor::Left, {1, 0}), {.at = centre - Point{8, 3}});
 }
 

@@ -38,6 +38,7 @@ private:
     void addProgressBar();
 
     Label* progressLabel_ = nullptr;
+    Sprite* barBackground_ = nullptr;
     ProgressTimer* progressBar_ = nullptr;
 };
 

@@ -138,7 +138,9 @@ TEST_F(DialogTest, WaitsThatOfferNoReconnectJustEnd) {
 TEST_F(DialogTest, TheUpdateWindowShowsProgressWhileOpen) {
     UIWaitingWindow::SetDownloadInfo(5);
     UIWaitingWindow::CreateGameUpdateWindow();
+    EXPECT_FALSE(picture("login_load1.png").spot()) << "no groove before there is progress";
     UIWaitingWindow::SetDownloadInfo(40);
+    EXPECT_TRUE(picture("login_load1.png").spot());
     EXPECT_TRUE(Target(text(20169) + "40%").spot());
     EXPECT_EQ(findInSight<ProgressTimer>()->percentage(), 40);
 }
