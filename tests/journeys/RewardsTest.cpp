@@ -5,6 +5,7 @@
 #include "core/widgets/CCard.h"
 #include "core/widgets/CMessageBox.h"
 #include "core/widgets/CNoticeBox.h"
+#include "core/widgets/RemindSprite.h"
 #include "core/widgets/UIWaitingWindow.h"
 #include "home/UIHomePage.h"
 #include "home/rewards/DailyAttendance.h"
@@ -126,6 +127,30 @@ TEST_P(RewardsLooks, ATaskARewardAndAnAchievementArePaidOnce) {
     expectPurse(1000 + 10 + 20 + 50, 50000 + 3000 + 2000);
     openAwards();
     EXPECT_FALSE(player.sees("On Campaign"));
+}
+
+TEST_F(Rewards, NewsOfRewardsGlowsOnTheAwardsButtonOnceAfterTheyWereSeen) {
+    signIn(deserving);
+    openAwards();
+    player.tap(kBack);
+    auto& home = player.expectScreen<UIHomePage>();
+    const auto glows = [&home] {
+        return std::ranges::count_if(home.children(), [](const Ref<Node>& child) {
+            return dynamic_cast<const RemindSprite*>(child.get()) != nullptr;
+        });
+    };
+    const auto before = glows();
+
+    server.push(kName, "n:PushGainOK");
+    player.waitUntil("the awards glow", [&] { return glows() == before + 1; });
+    EXPECT_EQ(game().homeRewardParticle->parent(), &home);
+    EXPECT_TRUE(game().gainsWaiting && game().achievementsWaiting);
+    EXPECT_FALSE(game().awardsSeen);
+
+    server.push(kName, "n:PushGainOK");
+    player.wait(1);
+    EXPECT_EQ(glows(), before + 1);
+    player.screenshot("home-awards-glow");
 }
 
 TEST_F(Rewards, EveryKindOfRowReadsWellAndItsLinksLeadOn) {

@@ -7,11 +7,13 @@
 #include "core/widgets/CMessageBox.h"
 #include "core/widgets/CNoticeBox.h"
 #include "core/widgets/UIWaitingWindow.h"
+#include "home/UIHomePage.h"
 #include "tests/support/Journey.h"
 
 namespace kvor {
 namespace {
 
+using localserver::kHour;
 using support::Journey;
 using support::nodeOf;
 
@@ -49,6 +51,34 @@ TEST_F(Journey, SettingsSurviveRelaunchesEvenOneThatIsQuitAtTheLogo) {
     EXPECT_TRUE(settings().isMusicOn);
     EXPECT_FALSE(settings().isSoundOn);
     EXPECT_EQ(settings().fightSpeed, 4);
+}
+
+TEST_F(Journey, EnergyAndTheDailyCountersFollowAMovedClock) {
+    signIn([](localserver::Player& me) { me.energy = 10; });
+    player.expectScreen<UIHomePage>();
+    UserInfo& own = *ownPlayer();
+    missionInfo& mission = *GlobalData::GetMissionInfoByIds(1);
+    mission.attacksUsed = 2;
+    game().shoppingGoods = {{.baseGoldPrice = 20, .goldPrice = 80, .boughtToday = 3}};
+
+    // The home page counts its energy anew every five seconds.
+    player.moveClock(725);
+    player.wait(5.5f);
+    EXPECT_EQ(own.getEnergy(), 12);
+    player.expectText("12");
+    player.screenshot("home-energy");
+
+    // The clock started at noon: half a minute before midnight energy is full and the day not yet over.
+    player.moveClock(12 * kHour - 725 - 5.5 - 30);
+    player.wait(1);
+    EXPECT_EQ(own.getEnergy(), own.maxEnergy);
+    EXPECT_EQ(mission.attacksUsed, 2);
+
+    player.moveClock(60);
+    player.wait(1);
+    EXPECT_EQ(mission.attacksUsed, 0);
+    EXPECT_EQ(game().shoppingGoods[0].goldPrice, 20);
+    EXPECT_EQ(game().shoppingGoods[0].boughtToday, 0);
 }
 
 TEST_F(Journey, TheFrameFollowsTheWindowButIsNeverNarrowerThanTheDesign) {

@@ -62,6 +62,7 @@ void GlobalData::FindReplace(std::string& subject, std::string_view from, std::s
 
 std::string GlobalData::ReplaceString(std::string subject, std::string_view from, std::string_view to) {
     FindReplace(subject, from, to);
+    logInfo("%s", subject.c_str());
     return subject;
 }
 
