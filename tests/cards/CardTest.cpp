@@ -75,6 +75,13 @@ TEST_F(Cards, ASkillRecordsAStepForEachAnimation) {
     skill->key = SkillKey::Shield;
     card::createAnimationNode(*skill, caster, target);
     EXPECT_EQ(steps[3]->actionName + steps[4]->actionName, "targetown");
+
+    skill->animations = {"", "", "loop"};
+    card::createAnimationNode(*skill, caster, target, {.deferral = 5});
+    const StepList& waiting = game().delayedSteps[game().stepGroup];
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_TRUE(waiting[0]->kind == animType::Loop && waiting[0]->deferOrder == 6);
+    EXPECT_TRUE(!waiting[0]->focusCard && !waiting[0]->focusOnTarget && waiting[0]->target == target.get());
 }
 
 TEST_F(Cards, EachKindShowsOnlyItsOwnNumbers) {
