@@ -57,7 +57,7 @@ TEST_F(Cards, ASkillIsDescribedByMomentNameAndAim) {
     EXPECT_EQ(describe("id='heal' n='3' all='2' o='2' died='1' injured='1'"),
               "[" + text(20002) + text(20004) + "]Mend3(" + text(20008) + text(20010) + ")");
     EXPECT_EQ(describe("id='heal' o='2'"), "Mend(Vorsk)");
-    EXPECT_EQ(describe("id='summon' n='29903'"), "Summon Deck Fighter");
+    EXPECT_EQ(describe("id='summon' n='29903'"), "Summon 29903");
 }
 
 TEST_F(Cards, ASkillRecordsAStepForEachAnimation) {
@@ -75,6 +75,13 @@ TEST_F(Cards, ASkillRecordsAStepForEachAnimation) {
     skill->key = SkillKey::Shield;
     card::createAnimationNode(*skill, caster, target);
     EXPECT_EQ(steps[3]->actionName + steps[4]->actionName, "targetown");
+
+    skill->animations = {"", "", "loop"};
+    card::createAnimationNode(*skill, caster, target, {.deferral = 5});
+    const StepList& waiting = game().delayedSteps[game().stepGroup];
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_TRUE(waiting[0]->kind == animType::Loop && waiting[0]->deferOrder == 6);
+    EXPECT_TRUE(!waiting[0]->focusCard && !waiting[0]->focusOnTarget && waiting[0]->target == target.get());
 }
 
 TEST_F(Cards, EachKindShowsOnlyItsOwnNumbers) {

@@ -58,6 +58,9 @@ TEST_F(SkillRules, WhoActsAndWhomItHits) {
          kSame, "0/7 | 0/7 | 0/7 | 0/9"},
         {"strafe facing the dead hits the leader once", "2/10: strafe", "0/9: hp 0 | 0/9", "", kSame, "L28 | 0/0 | 0/9"},
         {"an assassin passes the unit opposite", "3/10: assassinate", "0/10: fly, thorns 5", "", kSame, "L27 | 0/10"},
+        {"an assassin stunned by the leader it hit strikes no more", "3/10: assassinate, combo 1",
+         "leader 30: stun | 0/10", "5000", "3/10 stun1", "L27 | 0/10"},
+        {"a dead leader takes no more hits", "3/10: vampire 2, hp 5", "leader 30: hp 0, thorns 3", "", kSame, kSame},
         {"the first living wall takes the leader's hit", "3/10", "fort 9 | fort 9: wall, hp 0 | fort 9: wall | fort 9: wall",
          "", kSame, "F9 | F0 | F6 | F9"},
     });
@@ -88,6 +91,7 @@ TEST_F(SkillRules, AfterAHit) {
     check({
         {"marks are left, and a weaker poison changes nothing", "1/10: poison 3, radiation, blockade | 1/10: poison 3",
          "0/10 | 0/10: holds poison 4", "", kSame, "0/9 radiation1 poison3 blockade1 | 0/9 poison4"},
+        {"a stronger poison replaces a weaker one", "1/10: poison 6", "0/10: holds poison 4", "", kSame, "0/9 poison6"},
         {"imprison spares a distant card, and draws for a dead one", "1/9: imprison | 1/9: imprison | 1/9: imprison",
          "0/10 | 0/10: wait 2 | 0/1", "1 1", kSame, "0/9 imprison1 | 0/9 | 0/0"},
         {"thorns meet protect and enfeeble, not armour", "3/10: armored 9, holds protect 2, holds enfeeble 1",

@@ -31,6 +31,9 @@ TEST_F(Turns, StepsTellTheTurnInOrder) {
               "missile&missile lostBlood-3&lostBlood-3 death&death resurrection"},
              {"0/9: heal 2, hp 1", "0/9: usurp, hp 1", "0/1", "heal lostBlood+2 usurp heal&lostBlood+2"},
              {"0/9: jam", "0/9: payback", "0/1 1 1 9999", "jam blank"},
+             {"5/9: poison 2", "0/2", "", "shot&impact lostBlood-5 death"},
+             {"5/9: poison 2", "0/2: resurrection 1", "1", "shot&impact lostBlood-5 poison death resurrection"},
+             {"0/9: missile 2", "0/9: holds protect 9", "0/1", "missile"},
          }) {
         deploy(turn.own, turn.enemy);
         battle->stampFocusCard = nullptr;
@@ -83,6 +86,18 @@ TEST_F(Turns, TheRoundEndPoisonsAndCountsDownTheNextSide) {
     EXPECT_EQ(fieldOf(me).unit(0)->getCooldown(), 2);
     EXPECT_EQ(fieldOf(he).unit(0)->getCooldown(), 1);
     EXPECT_EQ(fieldOf(he).unit(2)->getCooldown(), 2);
+}
+
+TEST_F(Turns, TheRoundEndTakesTheLeaderThenUnitsThenForts) {
+    deploy("0/9 | 0/9",
+           "fort 1: holds poison 1, resurrection 1 | leader 30: holds poison 1 | "
+           "0/1: holds poison 1, missile 1 died");
+    playTurn(me);
+    script("0/2 1");
+    battle->finishRound();
+
+    EXPECT_EQ(summary(me), "0/8 | 0/9");
+    EXPECT_EQ(summary(he), "L29 poison1 | 0/0 poison1 | F1 poison1");
 }
 
 TEST_F(Turns, OnlyTheLabelsOfLingeringEffectsOutlastTheRound) {
