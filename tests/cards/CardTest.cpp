@@ -57,7 +57,7 @@ TEST_F(Cards, ASkillIsDescribedByMomentNameAndAim) {
     EXPECT_EQ(describe("id='heal' n='3' all='2' o='2' died='1' injured='1'"),
               "[" + text(20002) + text(20004) + "]Mend3(" + text(20008) + text(20010) + ")");
     EXPECT_EQ(describe("id='heal' o='2'"), "Mend(Vorsk)");
-    EXPECT_EQ(describe("id='summon' n='29903'"), "Summon 29903");
+    EXPECT_EQ(describe("id='summon' n='29903'"), "Summon Deck Fighter");
 }
 
 TEST_F(Cards, ASkillRecordsAStepForEachAnimation) {

@@ -36,6 +36,14 @@ std::string aimText(const Skill& skill) {
     return aim.empty() ? aim : "(" + aim + ")";
 }
 
+/// The value of a summon is a card id, which would tell a player nothing.
+std::string valueText(const Skill& skill) {
+    if (skill.key != SkillKey::Summon)
+        return skill.value != 0 ? std::to_string(skill.value) : "";
+    const xmlCard* summoned = game().cardTable.find(skill.value);
+    return summoned ? summoned->Name : "";
+}
+
 }  // namespace
 
 Ref<card> card::create(int id, const std::string& ownerKey) {
@@ -146,7 +154,7 @@ int card::skillValue(SkillKey key) const {
 }
 
 std::string card::getSkillDecsription(const Skill& skill) {
-    return momentsText(skill) + skill.name + (skill.value != 0 ? std::to_string(skill.value) : "") + aimText(skill);
+    return momentsText(skill) + skill.name + valueText(skill) + aimText(skill);
 }
 
 baseSkill* card::getRetainSkill(SkillKey key) const {
