@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <thread>
 
 #include "server/transport/Connection.h"
@@ -139,13 +140,14 @@ public:
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof address;
         auto* generic = reinterpret_cast<sockaddr*>(&address);
-        bind(listener_, generic, size);
-        listen(listener_, 0);
-        getsockname(listener_, generic, &size);
+        if (bind(listener_, generic, size) != 0 || listen(listener_, 0) != 0 ||
+            getsockname(listener_, generic, &size) != 0)
+            throw std::runtime_error("cannot listen");
         port_ = ntohs(address.sin_port);
         for (int& waiting : waiting_) {
             waiting = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            connect(waiting, generic, size);
+            // Returns before the handshake, which is all that is wanted: a place in the queue.
+            static_cast<void>(connect(waiting, generic, size));
         }
     }
     ~Unanswering() {
