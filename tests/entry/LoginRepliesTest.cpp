@@ -119,6 +119,7 @@ TEST_F(LoginReplies, SomePlatformsAreToldWhoLoggedIn) {
         game().isLoggedIn = false;
         service().callBack("n:signOK,result:0,userName:Ada,userID:9000000000,level:7");
         EXPECT_EQ(java.callsOf("doSthForSDK").back(), JavaArguments{roleData});
+        EXPECT_FALSE(sandbox.logged(roleData));
     }
     EXPECT_EQ(ownPlayer()->userId, 9'000'000'000);
 }

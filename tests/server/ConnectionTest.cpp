@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <stdexcept>
+#include <thread>
 
 #include "server/transport/Connection.h"
 #include "tests/support/ScriptedServer.h"
@@ -124,6 +129,50 @@ TEST_F(ConnectionTest, CanBeDestroyedAtOnceAndWhileTheServerDoesNotRead) {
         server.readRequest();
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
+}
+
+/// A port whose queue of connections is full, so that a further connect waits for its time-out.
+class Unanswering {
+public:
+    Unanswering() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (bind(listener_, generic, size) != 0 || listen(listener_, 0) != 0 ||
+            getsockname(listener_, generic, &size) != 0)
+            throw std::runtime_error("cannot listen");
+        port_ = ntohs(address.sin_port);
+        for (int& waiting : waiting_) {
+            waiting = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            // Returns before the handshake, which is all that is wanted: a place in the queue.
+            static_cast<void>(connect(waiting, generic, size));
+        }
+    }
+    ~Unanswering() {
+        for (const int waiting : waiting_)
+            close(waiting);
+        close(listener_);
+    }
+    int port() const { return port_; }
+
+private:
+    int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    int waiting_[4]{};
+    int port_ = 0;
+};
+
+TEST(ConnectionEnd, WaitsForAConnectUnderWayAndCutsItShort) {
+    const Unanswering port;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        Connection connecting(nothingMore, 0ms);
+        connecting.inbox("n:hello", {ScriptedServer::kHost, port.port()});
+        std::this_thread::sleep_for(300ms);
+        EXPECT_TRUE(connecting.isSending());
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
 }
 
 }  // namespace

@@ -31,23 +31,38 @@ public:
     virtual ~SDKDelegate() = default;
 
     virtual int initSDK() { return 1; }
+    virtual void ShowLayer() {}
     virtual void SetToolBarVisible(bool /*visible*/) {}
     virtual void ShowLogin(ESDKLoginState /*state*/) {}
+    virtual void ShowRegister() {}
     virtual void Logout() {}
     virtual ESDKLoginState LoginState() { return ESDKLoginState::Default; }
+    virtual bool isLogin() { return true; }
     /// The frame loop stays stopped until the platform starts it again.
     virtual void ShowPauseWindow() {}
     virtual void Buy(const std::string& /*order*/, int /*item*/) {}
+    virtual int GetBuyInfo(const std::string& /*order*/, int /*item*/) { return 0; }
     virtual void AddBuyNotification() {}
     virtual void RemoveBuyNotification() {}
     virtual void ShowCenter() {}
+    virtual void OpenURL(const std::string& /*url*/, const std::string& /*title*/) {}
+    virtual void setLoginState() {}
+    virtual int getLoginState() { return 1; }
     virtual void setUserID(const std::string& /*id*/) {}
     virtual std::string getUserID() { return {}; }
     virtual std::string getSessionID() { return {}; }
+    virtual std::string getPassword() { return {}; }
     virtual TPrice getPayInfo(int item) { return findPrice(payInfo, item); }
     virtual void SDK_Server_Login(const std::string& /*user*/, ESDKLoginState /*state*/,
                                   const std::string& /*session*/) {}
+    virtual void SDK_Server_CheckSessionID(const std::string& /*user*/, const std::string& /*session*/,
+                                           const std::string& /*token*/) {}
+    virtual void SDK_Server_Bind(const std::string& /*user*/, const std::string& /*session*/,
+                                 const std::string& /*token*/) {}
+    virtual void SDK_Server_QueryPurchase(const std::string& /*order*/) {}
     virtual void SDK_Server_ChangeUser(const std::string& /*user*/, const std::string& /*session*/) {}
+    virtual void SDK_Logic_Resume() {}
+    virtual void SDK_Logic_Logout() {}
 
     bool usesAccountServer() const {
         return platformKind == PlatformKind::kAccountServerWithBinding ||

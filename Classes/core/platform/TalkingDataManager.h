@@ -13,9 +13,12 @@ public:
     static TalkingDataManager* shared();
     static void deleteInstance();
 
-    // The Java side reports these two by itself.
+    // These report nothing.
     void onStart() {}
+    void createAccount(const char* /*account*/) {}
+    void onChargeRequest(int /*item*/, const char* /*order*/) {}
     void onChargeSuccess() {}
+    void onUse(const std::string& /*item*/, int /*count*/) {}
 
     void onReward(double amount, const std::string& reason);
     void onPurchase(const std::string& item, int count, double price);

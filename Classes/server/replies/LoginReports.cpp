@@ -12,9 +12,8 @@ namespace {
 constexpr int kPlatformCountingRegistrations = 2020;
 
 void sendToSdk(const SimpleJson& roleData) {
-    const std::string json = roleData.GetJsonString();
-    logInfo("%s", json.c_str());
-    WendaroSDK::doSthForSDK(json);
+    // Like every payload of the SDK's, it stays out of the log.
+    WendaroSDK::doSthForSDK(roleData.GetJsonString());
 }
 
 void reportAccount(const ServiceMessage& reply, int level) {
