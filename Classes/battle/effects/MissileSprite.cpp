@@ -12,6 +12,7 @@ constexpr auto kSmoke = "missilesmoke";
 constexpr auto kExplosion = "missile";
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kSecondsBetweenPuffs = 0.04f;
+constexpr Point kSmokeOffset{0, -30};
 
 }  // namespace
 
@@ -42,7 +43,10 @@ Point MissileSprite::swingPoint() const {
 }
 
 void MissileSprite::puffSmoke() {
-    playOnceAt(*parent(), kSmoke, position()).setRotation(rotation());
+    // The puff keeps the missile's heading, so it comes out behind the tail.
+    Node* puff = parent()->add(Node::create(), {.at = position()});
+    puff->setRotation(rotation());
+    playOnceAt(*puff, kSmoke, kSmokeOffset + Point{width() / 2, 0});
 }
 
 void MissileSprite::explode() {
