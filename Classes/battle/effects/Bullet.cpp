@@ -1,5 +1,7 @@
 #include "battle/effects/Bullet.h"
 
+#include <cmath>
+
 namespace kvor {
 namespace {
 
@@ -22,7 +24,10 @@ Bullet::Bullet(Volley volley) : volley_(std::move(volley)), flying_(volley_.coun
 
 void Bullet::show() {
     const float forward = volley_.flipped ? -1 : 1;
-    const Point destination = volley_.end - Point{kAimCorrection * volley_.angle, kMuzzleDistance} * forward;
+    // A volley fired straight across the screen needs no correction.
+    const bool slanted = std::abs(volley_.angle) < 90;
+    const float aside = slanted ? kAimCorrection * volley_.angle : 0;
+    const Point destination = volley_.end - Point{aside, kMuzzleDistance} * forward;
     const float flightSeconds = (volley_.end - position()).length() / kSpeed;
 
     for (int bullet = 0; bullet < volley_.count; ++bullet) {

@@ -12,6 +12,9 @@ constexpr auto kSmoke = "missilesmoke";
 constexpr auto kExplosion = "missile";
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kSecondsBetweenPuffs = 0.04f;
+constexpr Point kSmokeOffset{0, -30};
+/// The holder of a puff outlasts it a little, so the puff is never cut short.
+constexpr float kPuffMargin = 0.1f;
 
 }  // namespace
 
@@ -42,7 +45,11 @@ Point MissileSprite::swingPoint() const {
 }
 
 void MissileSprite::puffSmoke() {
-    playOnceAt(*parent(), kSmoke, position()).setRotation(rotation());
+    // The puff keeps the missile's heading, so it comes out behind the tail.
+    Node* puff = parent()->add(Node::create(), {.at = position()});
+    puff->setRotation(rotation());
+    const Armature& smoke = playOnceAt(*puff, kSmoke, kSmokeOffset + Point{width() / 2, 0});
+    puff->runAction(act::sequence({act::delay(smoke.duration() + kPuffMargin), act::removeSelf()}));
 }
 
 void MissileSprite::explode() {

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "battle/UIFight.h"
 #include "battle/effects/LeaderTalk.h"
 #include "battle/effects/Projectiles.h"
@@ -114,9 +116,10 @@ void UIFight::showDamageNumber(const FightAdvance& step) {
     const card& target = *step.target;
     Node& layer = effectLayer(target.isLeader());
     const Point place = placeOn(layer, target);
-    const int change = step.damageNumber();
+    // The amount as it was recorded, sign and all.
+    const std::string amount = step.actionName.substr(std::strlen(StepAction::LostBlood));
     Node* number = layer.add(
-        BitmapLabel::create(format("%+d", change), change < 0 ? kLossFont : kGainFont),
+        BitmapLabel::create(amount, amount.starts_with('-') ? kLossFont : kGainFont),
         {.at = place - Point{0, CardBattle::kFieldScale * card::faceHeight / 2}, .z = kNumberZ, .tag = kNumberTag});
     number->setOpacity(0);
     trackEffect(number);

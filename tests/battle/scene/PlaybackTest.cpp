@@ -38,12 +38,18 @@ protected:
         return history;
     }
 
+    /// The face counts a frenzy even while a blockade keeps it from striking.
+    static int shownAttackOf(const card& shown) {
+        return shown.getCurAttack() + std::max(0, shown.getRetainSkillValue(SkillKey::Crazy));
+    }
+
     static void expectFacesToTellTheTruth() {
         EXPECT_EQ(game().runningAnimations, 0);
         for (const std::string* side : {&me, &he}) {
             for (const card* each : fieldOf(*side).cardsWithoutLeader()) {
                 const bool inSight = each->faceSprite->isVisibleInTree() && each->faceSprite->opacity() > 0;
-                const bool truthful = each->shownHP() == each->getCurAppHP() && inSight == each->isAlive() &&
+                const bool truthful = each->shownHP() == each->getCurAppHP() &&
+                                      each->shownAttack() == shownAttackOf(*each) && inSight == each->isAlive() &&
                                       each->shownCountdown() == each->getCooldown();
                 EXPECT_TRUE(truthful) << each->cardName << " in " << describe();
             }
