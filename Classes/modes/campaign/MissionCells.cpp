@@ -120,7 +120,7 @@ Ref<TableCell> UIDNF::tableCellAtIndex(TableView& table, int index) {
     if (isGrowthCell(index))
         buildGrowthCell(*content, index);
     else if (index == 0)
-        content->addChild(createDescription());
+        content->addChild(_createDescription());
     else
         buildMissionCell(*content, index);
     return cell;
