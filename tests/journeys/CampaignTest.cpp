@@ -4,6 +4,7 @@
 #include "core/widgets/CMessageBox.h"
 #include "core/widgets/UIWaitingWindow.h"
 #include "modes/campaign/UIDNF.h"
+#include "modes/campaign/UIStandardTableView.h"
 #include "modes/sweep/UISweep.h"
 #include "modes/sweep/UISweepSelect.h"
 #include "tests/support/Fighting.h"
@@ -99,7 +100,7 @@ TEST_F(CampaignJourney, ThreeStarsEverywhereEarnTheChaptersRewardWhichLeadsToThe
     EXPECT_EQ(ownPlayer()->getGold(), gold + 50);
 }
 
-TEST_F(CampaignJourney, ALongChapterStripScrollsAndADragChoosesNothing) {
+TEST_F(CampaignJourney, ALongChapterStripScrollsIgnoresADragAndMovesOnAfterAReward) {
     openCampaign([](Saved& me) {
         me.level = 12;
         winMissions(me, 30);
@@ -117,6 +118,16 @@ TEST_F(CampaignJourney, ALongChapterStripScrollsAndADragChoosesNothing) {
     player.expectText("Blackwood Depot");
     player.wait(kSlideIn);
     player.screenshot("campaign-chapters");
+
+    // The reward of chapter 4 moves the strip on to chapter 5, but no further as choosing it would.
+    player.tap("Meridian Coast");
+    player.wait(kSlideIn);
+    player.tap(picture(kClaim));
+    player.expectText(text(20127));
+    EXPECT_EQ(game().currentArea, 5);
+    const auto row = nodeOf<engine::TableView>().within(findScreen<UIStandardTableView>()).matches();
+    ASSERT_EQ(row.size(), 1U);
+    EXPECT_EQ(static_cast<engine::TableView*>(row.front().node)->contentOffset().x, -240);
 }
 
 TEST_F(CampaignJourney, EachFightCheckRefusesWithItsBox) {

@@ -1,4 +1,7 @@
 #include "core/widgets/CMessageBox.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/widgets/TableView.h"
+#include "modes/sweep/UISweep.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace kvor {
@@ -19,9 +22,9 @@ TEST_F(FightReplies, ASweepCreditsEachRunOnceAndCarriesExperienceIntoTheNewLevel
     game().collectedCardIdsLoaded = true;
     service().callBack(
         "n:grainMissionDozenOK,result:0,missionID:2,upLevel:4,curEnergy:70,MaxEnergy:106,upExp:120,"
-        "sdInfo:m$100|ex$20|cid$10002|cid$29999|odd;m$50|fid$21001|fid$21001");
+        "sdInfo:m$100|ex$20|cid$10002|cid$29999|odd;m$20|m$50|fid$21001|fid$21001");
 
-    EXPECT_EQ(own.getMoney(), 150);
+    EXPECT_EQ(own.getMoney(), 170);
     EXPECT_EQ(own.exp, 10);
     EXPECT_EQ(own.upExp, 120);
     EXPECT_EQ(own.getLevel(), 4);
@@ -32,6 +35,18 @@ TEST_F(FightReplies, ASweepCreditsEachRunOnceAndCarriesExperienceIntoTheNewLevel
 
     advance(5);
     EXPECT_EQ(support::Target(" x20").matches().size(), 1U);
+    EXPECT_EQ(support::Target(" x50").matches().size(), 1U);
+    EXPECT_FALSE(findScreen(ScreenKey::TouchBlocker));
+}
+
+TEST_F(FightReplies, ARevealGoesOnPastRowsThatTheWheelScrolledAway) {
+    service().callBack("n:grainMissionDozenOK,result:0,missionID:2,sdInfo:m$1;m$2;m$3;m$4;m$5;m$6");
+    const auto list = support::nodeOf<engine::TableView>().within(support::findInSight<UISweep>()).spot();
+    ASSERT_TRUE(list);
+    engine::touchDispatcher().turnWheel(*list, -100);
+
+    advance(10);
+    EXPECT_TRUE(support::findInSight<UISweep>()->isRevealed());
     EXPECT_FALSE(findScreen(ScreenKey::TouchBlocker));
 }
 

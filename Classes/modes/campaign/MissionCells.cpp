@@ -78,6 +78,16 @@ void addGlow(Node& content) {
     })));
 }
 
+/// Null for a state that the server should not send.
+const char* growthMark(GrowState state) {
+    switch (state) {
+        case GrowState::NotEarned: return "1e010_2.png";
+        case GrowState::Claimable:
+        case GrowState::Claimed: return "1e010_1.png";
+    }
+    return nullptr;
+}
+
 Ref<Menu> menuOf(const Ref<MenuItem>& button, int cellIndex) {
     auto menu = Menu::create();
     menu->add(button, {.at = kRowButtonAt, .anchor = Anchor::BottomLeft, .tag = cellIndex});
@@ -110,7 +120,7 @@ Ref<TableCell> UIDNF::tableCellAtIndex(TableView& table, int index) {
     if (isGrowthCell(index))
         buildGrowthCell(*content, index);
     else if (index == 0)
-        content->addChild(createDescription());
+        content->addChild(_createDescription());
     else
         buildMissionCell(*content, index);
     return cell;
@@ -150,14 +160,14 @@ void UIDNF::buildGrowthCell(Node& content, int index) {
     const missionAreaInfo* area = GlobalData::GetMissionAreaInfoByIds(areaId_);
     if (!area)
         return;
-    const bool earned = area->growState != GrowState::NotEarned;
     content.add(Sprite::create("1e002_1.png"), {.at = kRowFrameAt, .anchor = Anchor::BottomLeft});
-    content.add(Sprite::create(earned ? "1e010_1.png" : "1e010_2.png"), {.at = {158, 59}});
+    if (const char* mark = growthMark(area->growState))
+        content.add(Sprite::create(mark), {.at = {158, 59}});
     addGrowthTexts(content, *area);
 
     const auto button = makeButton(kClaimButton, {this, &UIDNF::getRewardCallback});
     // The disabled picture says that the reward has been claimed.
-    if (!earned)
+    if (area->growState == GrowState::NotEarned)
         button->setDisabledImage(GraySprite::create(kClaimButton.normal));
     button->setEnabled(area->growState == GrowState::Claimable);
     if (button->isEnabled())

@@ -80,7 +80,7 @@ void UIDNF::update(float) {
 void UIDNF::ReloadTableView(int areaId) {
     areaId_ = areaId;
     showScenery();
-    table_->setMaxOffset({0, std::max(createDescription()->height() - kDescriptionRoom, 0.f)});
+    table_->setMaxOffset({0, std::max(_createDescription()->height() - kDescriptionRoom, 0.f)});
 
     slideInCells_ = true;
     refreshCells();
@@ -104,7 +104,7 @@ void UIDNF::showScenery() {
         mapArmature_ = add(makeScenery(*map));
 }
 
-Ref<Label> UIDNF::createDescription() const {
+Ref<Label> UIDNF::_createDescription() const {
     const XmlMissionAreaData* area = game().missionAreaTable.find(areaId_);
     return makeDescription(area ? area->Des : "", kCellSize.width);
 }

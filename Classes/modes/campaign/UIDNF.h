@@ -57,7 +57,7 @@ private:
     bool isGrowthCell(int index) const;
     int getCellNum() const;
     void showScenery();
-    Ref<Label> createDescription() const;
+    Ref<Label> _createDescription() const;
     static void showDefeatHelp();
     /// Gives the button that was pressed, if any.
     MenuItem* releaseButton();

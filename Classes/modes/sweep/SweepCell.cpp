@@ -80,7 +80,8 @@ void SweepCell::addWinnings(const TSweepInfo& info) {
         face->SetWidgetVisable(CCard::kSkillStripTag, false);
         cards_.push_back({add(face, {.at = {x, kPrizeY}}), face->info().cardId});
     }
-    if (!info.cardIds.empty())
+    wonCards_ = !info.cardIds.empty();
+    if (wonCards_)
         x += 50;
 
     if (info.fragments.empty())
@@ -109,7 +110,7 @@ void SweepCell::OnShow() {
         delay += kCardInterval;
         popIn(*won.picture, delay, 0.3f);
     }
-    if (!cards_.empty())
+    if (wonCards_)
         delay += kPauseAfterCards;
     for (const Prize& won : fragments_) {
         popIn(*won.picture, delay, 0.4f);

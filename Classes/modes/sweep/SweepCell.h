@@ -30,6 +30,8 @@ private:
     static void NextSweep();
 
     Node* title_ = nullptr;
+    /// Also when the card table knows none of them.
+    bool wonCards_ = false;
     std::vector<Node*> amounts_;
     std::vector<Prize> cards_;
     std::vector<Prize> fragments_;

@@ -17,42 +17,50 @@ namespace {
 constexpr int kRewardReceivedText = 20127;
 constexpr int kAttemptsRestoredText = 31113;
 
-TSweepInfo readRun(const Fields& items, int number) {
+/// What all runs of a sweep bring together.
+struct SweepGains {
+    int money = 0;
+    int exp = 0;
+};
+
+/// A run shows the last amount of each kind that it names; every amount is credited.
+TSweepInfo readRun(const Fields& items, int number, SweepGains& gains) {
     TSweepInfo run{.run = number};
     for (const Fields& item : items.records("$")) {
         if (item.size() < 2)
             continue;
         const std::string& key = item.text(0);
-        if (key == "m")
-            run.money += item.number(1);
-        else if (key == "ex")
-            run.exp += item.number(1);
-        else if (key == "cid")
+        if (key == "m") {
+            run.money = item.number(1);
+            gains.money += run.money;
+        } else if (key == "ex") {
+            run.exp = item.number(1);
+            gains.exp += run.exp;
+        } else if (key == "cid") {
             run.cardIds.push_back(item.text(1));
-        else if (key == "fid")
+        } else if (key == "fid") {
             ++run.fragments[item.text(1)];
+        }
     }
     return run;
 }
 
-std::vector<TSweepInfo> readRuns(const ServiceMessage& reply) {
+std::vector<TSweepInfo> readRuns(const ServiceMessage& reply, SweepGains& gains) {
     std::vector<TSweepInfo> runs;
     for (const Fields& items : reply.records("sdInfo", ";", "|"))
-        runs.push_back(readRun(items, static_cast<int>(runs.size()) + 1));
+        runs.push_back(readRun(items, static_cast<int>(runs.size()) + 1, gains));
     return runs;
 }
 
-void creditRuns(UserInfo& player, const std::vector<TSweepInfo>& runs) {
-    int money = 0;
+void creditRuns(UserInfo& player, const std::vector<TSweepInfo>& runs, const SweepGains& gains) {
     for (const TSweepInfo& run : runs) {
-        money += run.money;
-        player.exp += run.exp;
         for (const std::string& id : run.cardIds)
             player.initWithID(GlobalData::string2int(id));
         noteCardsWon(run.cardIds);
     }
-    player.addMoney(money);
-    TalkingDataManager::shared()->onReward(money, RewardReason::kMissionMoney);
+    player.addMoney(gains.money);
+    TalkingDataManager::shared()->onReward(gains.money, RewardReason::kMissionMoney);
+    player.exp += gains.exp;
 }
 
 void refreshAfterSweep(const UserInfo& player) {
@@ -76,8 +84,9 @@ int Service::grainMissionDozenOK(const ServiceMessage& reply) {
     const LevelChange levelChange = hasLevelUp(reply) ? applyLevelUp(reply) : LevelChange{};
     applyEnergy(reply, "curEnergy");
 
-    std::vector<TSweepInfo> runs = readRuns(reply);
-    creditRuns(player, runs);
+    SweepGains gains;
+    std::vector<TSweepInfo> runs = readRuns(reply, gains);
+    creditRuns(player, runs, gains);
     if (hasLevelUp(reply) && player.exp >= player.upExp)
         player.exp -= player.upExp;
     if (reply.has("upExp"))
