@@ -36,23 +36,28 @@ std::uint32_t mixed(std::uint32_t digest, int number) {
     return (digest ^ static_cast<std::uint32_t>(number)) * 16777619u;
 }
 
-bool takesRecordedNumbers(const GlobalData& state) {
-    const bool opponentsRound =
-        state.battleOwner != me && state.battleMode != BattleMode::Local && !state.opponentOffline;
-    return opponentsRound || state.battleMode == BattleMode::Replay || state.ownRoundReceived;
-}
-
 int nextNumber(int base, int range) {
     std::vector<int>& log = game().battleRandomLog;
-    if (!log.empty() && takesRecordedNumbers(game())) {
-        const int recorded = log.front();
-        log.erase(log.begin());
-        return recorded;
+    if (takesRecordedNumbers()) {
+        if (!log.empty()) {
+            const int recorded = log.front();
+            log.erase(log.begin());
+            return recorded;
+        }
+        // The turn is resolved unlike where it was recorded, and the two clients part ways.
+        logError("Round %d draws more numbers than were recorded", game().getRound());
     }
     return log.emplace_back(base + dice().generator(range));
 }
 
 }  // namespace
+
+bool takesRecordedNumbers() {
+    const GlobalData& state = game();
+    const bool opponentsRound =
+        state.battleOwner != me && state.battleMode != BattleMode::Local && !state.opponentOffline;
+    return opponentsRound || state.battleMode == BattleMode::Replay || state.ownRoundReceived;
+}
 
 int getRandonNum(int base, int range) {
     if (range <= 0)
