@@ -99,12 +99,16 @@ std::function<void(localserver::Player&)> withTeam(const std::array<localserver:
     };
 }
 
-/// The same on either screen: the sides by name, not as own and other.
+/// The same on either screen: the sides by name, not as own and other. What the last round has left, that
+/// is: without the card of the new round, which may have arrived already, and without the spent strikes,
+/// which a watched round takes off later than a skipped one.
 std::string describeFields() {
     std::string text;
     for (const char* side : {kTester, kRival}) {
         text += std::string(side) + ":";
         for (const card* each : fieldOf(side).getAllCard()) {
+            if (each->playedRound == game().getRound() || each->cardType == CardType::Tactic)
+                continue;
             text += format(" [%s %d/%d wait %d%s", each->getCardName().c_str(), each->getCurAttack(),
                            each->getCurAppHP(), each->getCooldown(), each->shownDead ? " dead" : "");
             for (const auto& [key, effect] : each->effects)
