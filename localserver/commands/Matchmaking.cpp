@@ -7,7 +7,7 @@ namespace localserver {
 namespace {
 
 /// With the robot, which the client adds, they fill the list's portraits.
-constexpr int kListedSeekers = 7;
+constexpr int kListedSeekers = 3;
 
 bool canStartMatch(const Player& player) {
     return player.match == 0 && player.leader() != 0;

@@ -231,6 +231,9 @@ TEST_F(BattleJourney, AMatchCannotBeSkippedAndAsksBeforeItIsGivenUp) {
     player.tap(winSize().centre());
     findScreen<UIFight>()->ReadPVPInfo({{"attackName", he}, {"roundNum", "1"}, {"newCardID", "21001"}});
     awaitChoice(player);
+    // The made-up round carries none of the numbers that its turn draws, and the battle says so.
+    for (const std::string& error : sandbox.takeErrors())
+        EXPECT_NE(error.find("recorded"), std::string::npos) << error;
     // In real seconds, although a match runs fast.
     player.wait(3);
     EXPECT_TRUE(player.sees(support::Target("27")));

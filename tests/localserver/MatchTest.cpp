@@ -61,5 +61,25 @@ TEST_F(MatchServer, EachSideLearnsTheResultOnceEvenWhenItMissedTheEnd) {
     EXPECT_EQ(server->player("Bob").arena.glory, 30);
 }
 
+TEST_F(MatchServer, AMoverWhoLeavesAfterTheQuestionIsStillHelped) {
+    bob->ask("n:pvpWait");
+    EXPECT_EQ(bob->ask("n:isOnline,round:1").number("online"), 1);
+    ann.reset();
+    server->settle();
+    server->moveClock(30);
+    const Message help = bob->take("isOnlineOK");
+    EXPECT_EQ(help.number("online"), 0);
+    EXPECT_EQ(help.number("round"), 1);
+}
+
+TEST_F(MatchServer, AGiveUpEndsTheMatchForBothAtOnce) {
+    EXPECT_EQ(bob->ask("n:pvpResult,isWin:0").number("isWin"), 0);
+    EXPECT_EQ(ann->take("pvpResultOK").number("isWin"), 1);
+    // A loss that the other side reports as well changes nothing.
+    EXPECT_FALSE(ann->ask("n:pvpResult,isWin:0").has("over"));
+    EXPECT_EQ(server->player("Ann").arena.glory, 30);
+    EXPECT_EQ(server->player("Bob").arena.glory, 0);
+}
+
 }  // namespace
 }  // namespace localserver

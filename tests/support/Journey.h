@@ -44,12 +44,14 @@ protected:
     /// Signs another player in, who is seeded like the own one and has a bare connection for a client.
     std::unique_ptr<WireClient> signInOther(const std::string& name, const Seed& seed = {});
 
+    /// Makes a player on the server for the account, seeded like the own one.
+    void enlist(const std::string& account, const std::string& name, const Seed& seed);
+
     Sandbox sandbox;
     localserver::LocalServer server;
     Player player{sandbox};
 
 private:
-    void enlist(const std::string& account, const std::string& name, const Seed& seed);
     void exchangeMessages();
 
     std::time_t exchangedAt_ = 0;

@@ -46,7 +46,11 @@ void forgetPlatformState() {
 
 }  // namespace
 
-Sandbox::Sandbox() : folder_(makeTemporaryFolder()), clock_(startingTime()) {
+Sandbox::Sandbox() : Sandbox(makeTemporaryFolder()) {
+    ownsFolder_ = true;
+}
+
+Sandbox::Sandbox(std::string folder) : folder_(std::move(folder)), ownsFolder_(false), clock_(startingTime()) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("no_proxy", "127.0.0.1,localhost", 1);
     engine::files::setAssetFolder(assetFolder());
@@ -65,7 +69,8 @@ Sandbox::~Sandbox() {
         ADD_FAILURE() << "The game logged an error: " << error;
 
     std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    if (ownsFolder_)
+        std::filesystem::remove_all(folder_, ignored);
 }
 
 std::vector<std::string> Sandbox::log() const {

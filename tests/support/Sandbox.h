@@ -14,6 +14,8 @@ namespace support {
 class Sandbox {
 public:
     Sandbox();
+    /// In a folder that another process of the same test has prepared, and that outlives this sandbox.
+    explicit Sandbox(std::string folder);
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
     ~Sandbox();
@@ -35,6 +37,7 @@ private:
     void record(engine::LogLevel level, const std::string& line);
 
     std::string folder_;
+    bool ownsFolder_ = true;
     std::atomic<double> clock_;
     mutable std::mutex logMutex_;
     std::vector<std::string> log_;

@@ -36,20 +36,18 @@ std::uint32_t mixed(std::uint32_t digest, int number) {
     return (digest ^ static_cast<std::uint32_t>(number)) * 16777619u;
 }
 
-bool takesRecordedNumbers(const GlobalData& state) {
-    const bool opponentsRound =
-        state.battleOwner != me && state.battleMode != BattleMode::Local && !state.opponentOffline;
-    return opponentsRound || state.battleMode == BattleMode::Replay || state.ownRoundReceived;
-}
-
 int nextNumber(int base, int range) {
     const GlobalData& state = game();
     std::vector<int>& log = game().battleRandomLog;
-    if (!log.empty() && takesRecordedNumbers(state)) {
-        const int recorded = log.front();
-        log.erase(log.begin());
-        logInfo("1~Random===%d", recorded);
-        return recorded;
+    if (takesRecordedNumbers()) {
+        if (!log.empty()) {
+            const int recorded = log.front();
+            log.erase(log.begin());
+            logInfo("1~Random===%d", recorded);
+            return recorded;
+        }
+        // The turn is resolved unlike where it was recorded, and the two clients part ways.
+        logError("Round %d draws more numbers than were recorded", game().getRound());
     }
     if (state.battleOwner != me) {
         logInfo("%s %d %d %zu", state.battleOwner.c_str(), static_cast<int>(state.battleMode),
@@ -61,6 +59,13 @@ int nextNumber(int base, int range) {
 }
 
 }  // namespace
+
+bool takesRecordedNumbers() {
+    const GlobalData& state = game();
+    const bool opponentsRound =
+        state.battleOwner != me && state.battleMode != BattleMode::Local && !state.opponentOffline;
+    return opponentsRound || state.battleMode == BattleMode::Replay || state.ownRoundReceived;
+}
 
 int getRandonNum(int base, int range) {
     if (range <= 0)

@@ -19,6 +19,9 @@ inline constexpr int kEvenChance = 5000;
 /// An id for a random summon, which the card table may lack.
 int drawSummonId();
 
+/// Whether the turn being resolved takes the numbers that another client, or the record, drew for it.
+bool takesRecordedNumbers();
+
 /// The numbers of a turn as they travel: "17|4999|311|".
 std::vector<int> parseRandomNumbers(const std::string& text);
 /// Replaces the numbers that the coming turn will take.

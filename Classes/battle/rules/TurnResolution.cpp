@@ -66,6 +66,8 @@ void UIFight::runPendingTurn() {
     const bool local = state.battleMode == BattleMode::Local;
     const std::string& firstMover = local || state.movesFirst ? me : he;
     resolveTurn(secondMoverAttacks ? otherSide(firstMover) : firstMover);
+    if (takesRecordedNumbers() && !state.battleRandomLog.empty())
+        logError("Round %d leaves %zu recorded numbers unused", state.getRound(), state.battleRandomLog.size());
     turnPending = false;
     resolvedRound_ = state.getRound();
     if (meTeam == he)

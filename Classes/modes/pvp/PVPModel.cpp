@@ -7,7 +7,7 @@ Ref<PVPModel> PVPModel::create() {
 }
 
 bool PVPModel::init() {
-    // TODO: not built yet
+    elapsed_ = 0;
     return true;
 }
 
