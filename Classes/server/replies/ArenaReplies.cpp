@@ -121,9 +121,8 @@ int Service::newTournamentOK(const ServiceMessage& reply) {
 }
 
 int Service::tournamentResultOK(const ServiceMessage& reply) {
-    if (!checkResult(reply) || !ownPlayer())
+    if (!finishResultRequest(reply) || !ownPlayer())
         return kFailed;
-    UIWaitingWindow::CloseWaitingWindow();
     UserInfo& player = *ownPlayer();
     const int honour = reply.number("attackHonor");
     player.glory += game().battleWon ? honour : -honour;

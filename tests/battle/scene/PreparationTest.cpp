@@ -54,9 +54,8 @@ TEST_F(Preparation, AnActionBattleCostsEnergyAndLendsTheSkillsOfItsField) {
 
 /// The first card of that kind in the card table.
 std::string firstOfKind(int kind) {
-    const auto found = std::ranges::find_if(game().cardTable, [kind](const xmlCard& each) {
-        return card::typeOfCard(each.ID) == kind;
-    });
+    const auto found = std::ranges::find_if(
+        game().cardTable, [kind](const xmlCard& each) { return card::typeOfCard(each.ID) == kind; });
     return std::to_string(found->ID);
 }
 
