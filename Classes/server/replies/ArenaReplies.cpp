@@ -3,7 +3,6 @@
 #include "core/platform/TalkingDataManager.h"
 #include "core/player/UserInfo.h"
 #include "core/player/userManager.h"
-#include "core/widgets/UIWaitingWindow.h"
 #include "home/bars/menuControll.h"
 #include "modes/arena/UIPK.h"
 #include "modes/arena/UIPKDisplay.h"
