@@ -99,6 +99,16 @@ TEST_F(Preparation, APracticeOpponentPlaysInOrderAndAWaitingSidePlaysNothing) {
     EXPECT_EQ(ownPlayer()->randEnemyCard(), nullptr);
 }
 
+TEST_F(Preparation, NoBattleStartsWithoutALeaderOnEachSide) {
+    seed(5);
+    const Teams teams{randomTeam(), randomTeam()};
+    const Team withoutLeader(teams[1].begin() + 1, teams[1].end());
+    joinAs(0, teams).PrepareToPK(0, withoutLeader);
+    EXPECT_EQ(findScreen<UIFight>(), nullptr);
+    joinAs(0, {withoutLeader, teams[0]}).PrepareToPK(0, teams[0]);
+    EXPECT_EQ(findScreen<UIFight>(), nullptr);
+}
+
 TEST_F(Preparation, NothingOfAnAbandonedBattleReachesTheNext) {
     startActionBattle(Environment::Radiation);
     hud().autoFight = true;
