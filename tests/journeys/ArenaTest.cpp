@@ -150,6 +150,22 @@ TEST_F(Arena, ProtectionHoldsAttackersOffUntilThePlayerAttacksAndGivesUp) {
     player.expectScreen<UIDonotPK>();
 }
 
+TEST_F(Arena, ARefusedResultLeavesTheBattleForTheArena) {
+    enter();
+    player.tap(kSearch);
+    awaitChoice(player);
+    server.editPlayer(kName, [](localserver::Player& me) { me.arena.runningAgainst = 0; });
+    player.tap(picture("1c004_6a.png"));
+    player.tap(picture("1c006_11a.png"));
+    player.tap(text(Text::Ok));
+
+    player.expectScreen<CMessageBox>();
+    EXPECT_FALSE(findScreen(ScreenKey::Spinner));
+    player.tap(text(Text::Ok));
+    player.expectScreen<UIPK>();
+    EXPECT_FALSE(findScreen<UIFight>());
+}
+
 TEST_F(Arena, ARefusedSearchOrRankingFreesTheScreen) {
     enter();
     server.editPlayer(kName, [](localserver::Player& me) { me.energy = 0; });

@@ -12,6 +12,7 @@
 #include "core/LocalRecord.h"
 #include "core/player/UserInfo.h"
 #include "core/widgets/CMessageBox.h"
+#include "core/widgets/CNoticeBox.h"
 #include "core/widgets/UIWaitingWindow.h"
 #include "modes/campaign/UIDNF.h"
 #include "tests/support/Fighting.h"
@@ -98,17 +99,28 @@ TEST_F(BattleJourney, ADefeatGivesAdviceAndFourTipsWhoseButtonsLeadOn) {
     fightByDragging(player);
     ASSERT_FALSE(game().battleWon);
 
-    // The first tap only skips the build-up.
+    // The first tap only skips the build-up, and leaves what else runs on screen alone.
+    const std::string notice = "Reinforcements are on their way";
+    showNotice(notice);
     player.tap(winSize().centre());
     EXPECT_FALSE(player.expectScreen<UIFightEnd>().isBuildingUp());
     player.screenshot("battle-defeat-960");
     EXPECT_FALSE(player.sees(picture("star1.png")));
     EXPECT_FALSE(GlobalData::GetMissionInfoByIds(25)->isOpen);
+    std::string guide = game().GetXmlMissionByIds(game().currentArea, 24)->Guides;
+    const auto guidePictures = UIFightEnd::_analysisGuide(guide);
+    player.expectText(guide.substr(0, guide.find('\n')));
+    for (const auto& each : guidePictures)
+        EXPECT_TRUE(player.sees(picture(each.path))) << each.path;
+    player.expectGone(notice);
 
     leaveResult(player);
     auto& advice = player.expectScreen<UIFightFailed>();
     player.wait(1);
     player.screenshot("defeat-tips-960");
+    // Each tip has a button that leads on, but the last.
+    const bool lastTip = player.sees(support::Target(text(20309)).within(&advice));
+    EXPECT_EQ(picture("1c009_1.png").within(&advice).matches().size() + lastTip, 4u);
     player.tap(support::Target(text(31041)).within(&advice));
     player.expectScreen<UICardManageDisplay>();
     EXPECT_FALSE(player.sees(nodeOf<UIFightFailed>()));
@@ -167,6 +179,7 @@ TEST_F(BattleJourney, SpeedAndPanelPlaceAreKeptAndAutomaticPlayTakesOneCardAtATi
     player.release();
 
     player.tap(picture(kAutoOff));
+    EXPECT_FALSE(hud().chooseBackground->isVisible());
     player.tap(picture(kAutoOn));
     player.tap(picture(kAutoOff));
     EXPECT_EQ(cardsPlayed(), 1);

@@ -73,6 +73,41 @@ TEST_F(Economy, AMissionPaysOncePerBattleAndAdvancesTheCampaign) {
     EXPECT_EQ(server->player("Ann").campaign.latestMission, 2);
 }
 
+TEST_F(Economy, AMissionIsPaidForAtItsStartAndTellsOfALevelUpOnlyWhenThereIsOne) {
+    const auto client = signIn("Ann");
+    server->editPlayer("Ann", [](Player& player) {
+        player.campaign.latestMission = 4;
+        player.energy = 50;
+    });
+    const std::vector<std::string> levelKeys{"upLevel", "MaxEnergy", "upExp"};
+    const auto play = [&](int mission, bool won) {
+        const Message start = client->ask("n:beginMission,missionID:" + std::to_string(mission));
+        EXPECT_EQ(server->player("Ann").energy, 50 - start.number("energy"));
+        for (const std::string& id : split(start.text("cardList"), '|'))
+            EXPECT_NE(toNumber(id) / 10000, 1) << "The commander is the client's to add";
+        server->editPlayer("Ann", [](Player& player) { player.energy = 50; });
+        return client->ask("n:grainMission,missionID:" + std::to_string(mission) + ",isWin:" + (won ? "1" : "0") +
+                           ",round:9");
+    };
+
+    const Message lost = play(2, false);
+    EXPECT_FALSE(lost.has("money"));
+    EXPECT_EQ(lost.number("exp"), server->player("Ann").exp);
+
+    const int moneyBefore = server->player("Ann").money;
+    const Message won = play(2, true);
+    EXPECT_EQ(won.number("money"), server->player("Ann").money - moneyBefore);
+    EXPECT_EQ(won.number("exp"), server->player("Ann").exp);
+    for (const std::string& key : levelKeys)
+        EXPECT_FALSE(won.has(key)) << key;
+
+    server->editPlayer("Ann", [](Player& player) { player.exp = player.expToNextLevel() - 1; });
+    const Message risen = play(3, true);
+    for (const std::string& key : levelKeys)
+        EXPECT_TRUE(risen.has(key)) << key;
+    EXPECT_EQ(risen.number("upLevel"), server->player("Ann").level);
+}
+
 TEST_F(Economy, AnOrderIsCreditedOnceAndOnlyTheFirstIsDoubled) {
     const auto client = signIn("Ann");
     for (const int gold : {120, 65}) {

@@ -125,10 +125,13 @@ void UIFightDisplay::setPace(Speed speed) {
 }
 
 void UIFightDisplay::buildAutoFightToggle() {
+    const Point place{winSize().width - kAutoFightInset, winSize().height / 2};
+    // The arena is always played by hand.
+    const bool offered = game().battleKind != BattleKind::Arena;
+    rightLayer->add(Sprite::create(kAutoFightOff.normal), {.at = place})->setVisible(offered);
     autoFightItem = rightLayer->add(Menu::create())
-                        ->add(makeButton(kAutoFightOff, {this, &UIFightDisplay::onAutoFight}),
-                              {.at = {winSize().width - kAutoFightInset, winSize().height / 2}});
-    autoFightItem->setVisible(game().battleKind != BattleKind::Arena);
+                        ->add(makeButton(kAutoFightOff, {this, &UIFightDisplay::onAutoFight}), {.at = place});
+    autoFightItem->setVisible(offered);
 }
 
 void UIFightDisplay::onAutoFight() {

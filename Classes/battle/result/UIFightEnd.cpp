@@ -46,6 +46,10 @@ bool UIFightEnd::init() {
     reportTutorialBattle(BattleStage::Ended);
     Testin::SetStep(Testin::kResultStep);
     runningScene().removeChildByTag(Tag::BattleOptions);
+    // A shake or a scroll that the battle's end cut short must not move the screen.
+    runningScene().setPosition({});
+    if (Node* root = findScreen(ScreenKey::Root))
+        root->setPosition({});
     game().lastEnergyTick = now();
     layoutY = winSize().height;
     GlobalData::LoadResources(eResources::BattleResult);
@@ -141,6 +145,8 @@ void UIFightEnd::actionAppearCallBack(const card& gained) {
 void UIFightEnd::finishAllActions() {
     for (const auto& finish : finishers_)
         finish();
+    // The result has the screen to itself once it stands complete.
+    closeScreen(ScreenKey::Broadcast);
     actionNum = 0;
 }
 

@@ -3,7 +3,6 @@
 #include "core/platform/TalkingDataManager.h"
 #include "core/player/UserInfo.h"
 #include "core/player/userManager.h"
-#include "core/widgets/UIWaitingWindow.h"
 #include "home/bars/menuControll.h"
 #include "modes/arena/UIPK.h"
 #include "modes/arena/UIPKDisplay.h"
@@ -121,9 +120,8 @@ int Service::newTournamentOK(const ServiceMessage& reply) {
 }
 
 int Service::tournamentResultOK(const ServiceMessage& reply) {
-    if (!checkResult(reply) || !ownPlayer())
+    if (!finishResultRequest(reply) || !ownPlayer())
         return kFailed;
-    UIWaitingWindow::CloseWaitingWindow();
     UserInfo& player = *ownPlayer();
     const int honour = reply.number("attackHonor");
     player.glory += game().battleWon ? honour : -honour;

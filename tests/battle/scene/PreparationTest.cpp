@@ -52,6 +52,63 @@ TEST_F(Preparation, AnActionBattleCostsEnergyAndLendsTheSkillsOfItsField) {
     }
 }
 
+/// The first card of that kind in the card table.
+std::string firstOfKind(int kind) {
+    const auto found = std::ranges::find_if(
+        game().cardTable, [kind](const xmlCard& each) { return card::typeOfCard(each.ID) == kind; });
+    return std::to_string(found->ID);
+}
+
+int kindOf(const card* played) {
+    return played ? played->getCardType() : 0;
+}
+
+TEST_F(Preparation, TheComputerSavesItsTacticsForLaterUnlessItHasNothingElse) {
+    seed(2);
+    const std::string unit = firstOfKind(CardKind::Unit);
+    const std::string tactic = firstOfKind(CardKind::Tactic);
+    const Teams teams{randomTeam(), {firstOfKind(CardKind::Leader), tactic, unit, tactic, unit}};
+    joinAs(0, teams).PrepareToPK(0, teams[1]);
+    UserInfo& computer = *findPlayer(he);
+
+    // Round, kind of the card played.
+    const std::pair<int, int> plays[]{
+        {1, CardKind::Unit}, {3, CardKind::Unit}, {5, CardKind::Tactic}, {9, CardKind::Tactic}, {11, 0}};
+    for (const auto& [round, kind] : plays) {
+        game().setRound(round);
+        card* played = computer.randEnemyCard();
+        EXPECT_EQ(kindOf(played), kind) << "round " << round;
+        // The first card of a match between players waits a turn longer.
+        if (played) {
+            EXPECT_EQ(played->getPKCooldown(), round == 1 ? 1 : 0);
+        }
+    }
+}
+
+TEST_F(Preparation, APracticeOpponentPlaysInOrderAndAWaitingSidePlaysNothing) {
+    seed(4);
+    const std::string leader = firstOfKind(CardKind::Leader);
+    const Teams teams{randomTeam(), {leader, firstOfKind(CardKind::Fort), firstOfKind(CardKind::Unit)}};
+    joinAs(0, teams).PrepareToPK(0, teams[1]);
+    game().battleKind = BattleKind::PlatformChallenge;
+    EXPECT_EQ(kindOf(findPlayer(he)->randEnemyCard()), CardKind::Unit);
+
+    joinAs(1, teams).PrepareToPVP(0, teams[0], false);
+    EXPECT_EQ(game().battleMode, BattleMode::PvpWaiting);
+    EXPECT_EQ(findPlayer(he)->randEnemyCard(), nullptr);
+    EXPECT_EQ(ownPlayer()->randEnemyCard(), nullptr);
+}
+
+TEST_F(Preparation, NoBattleStartsWithoutALeaderOnEachSide) {
+    seed(5);
+    const Teams teams{randomTeam(), randomTeam()};
+    const Team withoutLeader(teams[1].begin() + 1, teams[1].end());
+    joinAs(0, teams).PrepareToPK(0, withoutLeader);
+    EXPECT_EQ(findScreen<UIFight>(), nullptr);
+    joinAs(0, {withoutLeader, teams[0]}).PrepareToPK(0, teams[0]);
+    EXPECT_EQ(findScreen<UIFight>(), nullptr);
+}
+
 TEST_F(Preparation, NothingOfAnAbandonedBattleReachesTheNext) {
     startActionBattle(Environment::Radiation);
     hud().autoFight = true;
