@@ -293,31 +293,40 @@ TEST_F(Lobby, ARankingOpenedFromTheArenaReturnsThereOnlyByItsBackButton) {
 }
 
 TEST_F(Lobby, AfterAKickAnotherAccountStartsClean) {
-    signIn(veteran);
+    // The first account comes from outside; the second is the profile's own, reached through the start button.
+    server.createPlayer("first-account", "Grace");
+    server.editPlayer("Grace", [](localserver::Player& first) {
+        veteran(first);
+        first.guideIndex = GlobalData::kGuideDone;
+        first.campaign.latestMission = 2;
+        first.campaign.stars[1] = 3;
+    });
+    createPlayer();
+    player.launch();
+    player.expectText(text(kStartText));
+    ReceiveMessage("Desktop", "LoginResult", R"({"result":"1","platform_user_id":"first-account","session":"s"})");
+    player.expectScreen<UIHomePage>();
+    closeAnnouncements(player);
+    player.expectText("Grace");
+
     player.tap("Lv.10");
-    push("n:kickOK,result:0");
+    server.push("Grace", "n:kickOK,result:0");
     player.expectText(text(31058));
     player.tap(text(Text::Ok));
     player.expectScreen<StartLayer>();
     EXPECT_FALSE(ownPlayer());
     EXPECT_FALSE(player.sees(nodeOf<UIUserInformation>()));
     EXPECT_EQ(game().layerRegistry.keys(), (std::vector{ScreenKey::Root, ScreenKey::Start}));
+    player.screenshot("start-after-kick");
 
-    server.createPlayer("second-account", "Grace");
-    server.editPlayer("Grace", [](localserver::Player& second) {
-        second.guideIndex = GlobalData::kGuideDone;
-        second.campaign.latestMission = 2;
-        second.campaign.stars[1] = 3;
-    });
-    player.expectText(text(kStartText));
-    ReceiveMessage("Desktop", "LoginResult", R"({"result":"1","platform_user_id":"second-account","session":"s"})");
+    logIn();
     player.expectScreen<UIHomePage>();
-    closeAnnouncements(player);
-    player.expectText("Grace");
+    player.expectText(kName);
     player.expectText("Lv.1");
-    EXPECT_EQ(ownPlayer()->getMoney(), server.player("Grace").money);
-    EXPECT_FALSE(findPlayer(kName));
-    EXPECT_FALSE(player.sees(kName));
+    EXPECT_EQ(ownPlayer()->getMoney(), server.player(kName).money);
+    EXPECT_FALSE(findPlayer("Grace"));
+    EXPECT_FALSE(player.sees("Grace"));
+    EXPECT_FALSE(player.sees("1,234,567"));
 }
 
 }  // namespace
