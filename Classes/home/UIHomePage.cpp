@@ -156,7 +156,7 @@ bool UIHomePage::init() {
     listenToTouches(TouchPriority::Page, Swallow::No);
     GlobalData::LoadResources(eResources::Home);
     loadArmature(kSceneryFile);
-    schedule(&UIHomePage::setEnergyShow, kEnergyRefresh);
+    schedule(&UIHomePage::updatePerSecond, kEnergyRefresh);
     SDKDelegate::getInstance()->SetToolBarVisible(true);
 
     game().CreateEdgeForAndroid(this);
@@ -255,6 +255,10 @@ void UIHomePage::setEnergyShow() {
     energyLabel_->setText(std::to_string(player->getEnergy()));
     energyLabel_->setColor(energyColor(*player));
     placeAfter(*maximumLabel_, *energyLabel_);
+}
+
+void UIHomePage::updatePerSecond() {
+    setEnergyShow();
 }
 
 void UIHomePage::Notification_Resource() {

@@ -44,6 +44,8 @@ private:
     void buildResourcePanels(const UserInfo& player);
     void buildReminders(const UserInfo& player);
 
+    /// Keeps the energy current while it regenerates.
+    void updatePerSecond();
     void Notification_Resource();
     void gainUpdate();
     void menuChatCallback();

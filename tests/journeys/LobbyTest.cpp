@@ -43,9 +43,9 @@ protected:
 
     void push(const std::string& line) { server.push(kName, line); }
 
-    void receiveChatLines(int first, int last) {
+    static void sayLines(const WireClient& speaker, int first, int last) {
         for (int number = first; number <= last; ++number)
-            service().callBack(format("n:chatOK,userName:Ada,content:line %d.", number));
+            speaker.send(format("n:chat,content:line %d.", number));
     }
 
     Label& labelOf(const Target& target) {
@@ -174,19 +174,20 @@ TEST_F(Lobby, ChatArrivesIntactFilteredAndCutAtAWholeCharacter) {
 
 TEST_F(Lobby, ALongChatScrollsOnFewRowsAndSurvivesLosingItsOldestLines) {
     signIn(veteran);
-    receiveChatLines(1, 305);
+    const auto other = signInOther("Ada", veteran);
+    sayLines(*other, 1, 305);
     player.expectText("line 305.");
     const auto scroll = [this](float distance) { player.dragBy(Point{400, 300 - distance / 2}, {0, distance}); };
 
     scroll(-200);
-    receiveChatLines(306, 307);
+    sayLines(*other, 306, 307);
     player.wait(1);
     EXPECT_FALSE(player.sees("line 307.")) << "a new line must not move a strip that is being read";
 
     for (int drags = 0; drags < 100 && !player.sees("line 8."); ++drags)
         scroll(-300);
     player.expectText("line 8.");
-    receiveChatLines(308, 330);
+    sayLines(*other, 308, 330);
     player.expectText("line 31.");
     EXPECT_LT(nodeOf<ChatMessage>().matches().front().node->parent()->children().size(), 16U);
 
@@ -237,11 +238,13 @@ TEST_F(Lobby, ACountShowsItsStartAtOnceAndPopsToItsTargetInOrder) {
 TEST_F(Lobby, TheMarketGlowsFromTheSecondAFreeDrawIsDue) {
     signIn(veteran);
     auto* bar = findScreen<menuControll>();
-    const auto glowsWith = [bar](std::time_t waited, int used) {
-        game().drawCards = {{.freeInterval = 10,
-                             .lastFreeTime = now() + kServerClockOffset - waited,
-                             .freePerDay = 2,
-                             .freeUsed = used}};
+    const auto glowsWith = [bar](std::time_t waited, int used, std::size_t poolsBefore = 0) {
+        const TDrawCard spent{.freePerDay = 1, .freeUsed = 1};
+        game().drawCards.assign(poolsBefore, spent);
+        game().drawCards.push_back({.freeInterval = 10,
+                                    .lastFreeTime = now() + kServerClockOffset - waited,
+                                    .freePerDay = 2,
+                                    .freeUsed = used});
         bar->refreshRemindSign();
         const Point market{826 + game().edgeOffset, 45};
         return std::ranges::any_of(bar->children(), [market](const Node* child) {
@@ -251,6 +254,8 @@ TEST_F(Lobby, TheMarketGlowsFromTheSecondAFreeDrawIsDue) {
     EXPECT_FALSE(glowsWith(599, 1));
     EXPECT_TRUE(glowsWith(600, 1));
     EXPECT_FALSE(glowsWith(600, 2));
+    EXPECT_TRUE(glowsWith(600, 1, 2));
+    EXPECT_FALSE(glowsWith(600, 1, 3)) << "only the first three pools give free draws";
 }
 
 TEST_F(Lobby, SettingsChangeOnlyWhenConfirmed) {
@@ -288,31 +293,40 @@ TEST_F(Lobby, ARankingOpenedFromTheArenaReturnsThereOnlyByItsBackButton) {
 }
 
 TEST_F(Lobby, AfterAKickAnotherAccountStartsClean) {
-    signIn(veteran);
+    // The first account comes from outside; the second is the profile's own, reached through the start button.
+    server.createPlayer("first-account", "Grace");
+    server.editPlayer("Grace", [](localserver::Player& first) {
+        veteran(first);
+        first.guideIndex = GlobalData::kGuideDone;
+        first.campaign.latestMission = 2;
+        first.campaign.stars[1] = 3;
+    });
+    createPlayer();
+    player.launch();
+    player.expectText(text(kStartText));
+    ReceiveMessage("Desktop", "LoginResult", R"({"result":"1","platform_user_id":"first-account","session":"s"})");
+    player.expectScreen<UIHomePage>();
+    closeAnnouncements(player);
+    player.expectText("Grace");
+
     player.tap("Lv.10");
-    push("n:kickOK,result:0");
+    server.push("Grace", "n:kickOK,result:0");
     player.expectText(text(31058));
     player.tap(text(Text::Ok));
     player.expectScreen<StartLayer>();
     EXPECT_FALSE(ownPlayer());
     EXPECT_FALSE(player.sees(nodeOf<UIUserInformation>()));
     EXPECT_EQ(game().layerRegistry.keys(), (std::vector{ScreenKey::Root, ScreenKey::Start}));
+    player.screenshot("start-after-kick");
 
-    server.createPlayer("second-account", "Grace");
-    server.editPlayer("Grace", [](localserver::Player& second) {
-        second.guideIndex = GlobalData::kGuideDone;
-        second.campaign.latestMission = 2;
-        second.campaign.stars[1] = 3;
-    });
-    player.expectText(text(kStartText));
-    ReceiveMessage("Desktop", "LoginResult", R"({"result":"1","platform_user_id":"second-account","session":"s"})");
+    logIn();
     player.expectScreen<UIHomePage>();
-    closeAnnouncements(player);
-    player.expectText("Grace");
+    player.expectText(kName);
     player.expectText("Lv.1");
-    EXPECT_EQ(ownPlayer()->getMoney(), server.player("Grace").money);
-    EXPECT_FALSE(findPlayer(kName));
-    EXPECT_FALSE(player.sees(kName));
+    EXPECT_EQ(ownPlayer()->getMoney(), server.player(kName).money);
+    EXPECT_FALSE(findPlayer("Grace"));
+    EXPECT_FALSE(player.sees("Grace"));
+    EXPECT_FALSE(player.sees("1,234,567"));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "home/bars/menuControll.h"
 
+#include <ranges>
+
 #include "collection/manage/UICardManageDisplay.h"
 #include "collection/market/Prices.h"
 #include "collection/market/UIMarketDisplay.h"
+#include "collection/market/UIMarketPick.h"
 #include "collection/team/UICardManage.h"
 #include "core/GlobalData.h"
 #include "core/SceneOrder.h"
@@ -27,6 +30,8 @@ namespace kvor {
 namespace {
 
 constexpr int kReminderLevel = 5;
+/// Only the first pools of the market give free draws.
+constexpr int kDrawPoolsWithFreeDraws = 3;
 
 constexpr ButtonArt kCardsButton{"1b001_1.png", "1b001_2.png"};
 constexpr ButtonArt kRoundButton{"1b002_1.png", "1b002_2.png"};
@@ -235,8 +240,12 @@ void menuControll::menuMatchCallBack() {
 void menuControll::menuMarketCallBack() {
     service().menu();
     if (currentPage() == eUIController::Market) {
-        if (auto* market = findScreen<UIMarketDisplay>())
-            market->EnterPage(MarketPage::Draws);
+        if (auto* market = findScreen<UIMarketDisplay>()) {
+            if (auto* pick = runningScene().childByTag<UIMarketPick>(Tag::DrawResult))
+                pick->OnBtnBack();
+            else
+                market->EnterPage(MarketPage::Draws);
+        }
         return;
     }
     refreshRemindSign();
@@ -264,7 +273,8 @@ void menuControll::refreshRemindSign() {
     const bool rewardsWait = data.gainCount > 0 || data.achievementCount > 0 || data.dailyTaskCount > 0;
     homeDot_->setVisible(rewardsWait && !data.awardsSeen);
     tournamentDot_->setVisible(data.hasNewReport);
-    marketDot_->setVisible(std::ranges::any_of(game().drawCards, hasFreeDraw));
+    marketDot_->setVisible(
+        std::ranges::any_of(game().drawCards | std::views::take(kDrawPoolsWithFreeDraws), hasFreeDraw));
 }
 
 void menuControll::hideHomeDot() {

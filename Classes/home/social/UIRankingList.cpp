@@ -137,8 +137,9 @@ void UIRankingList::buildOwnPanel(const UserInfo& player) {
             0.36f);
 }
 
+// An empty ranking still shows one row, which stays blank.
 int UIRankingList::numberOfCellsInTableView(TableView& /*table*/) {
-    return static_cast<int>(rows_.size());
+    return std::max(static_cast<int>(rows_.size()), 1);
 }
 
 Size UIRankingList::cellSizeForTable(TableView& /*table*/) {
@@ -147,6 +148,8 @@ Size UIRankingList::cellSizeForTable(TableView& /*table*/) {
 
 Ref<TableCell> UIRankingList::tableCellAtIndex(TableView& table, int index) {
     auto cell = table.emptyCell();
+    if (rows_.empty())
+        return cell;
     addMirrored(*cell, index % 2 == 0 ? "6a008_2.png" : "6a008_3.png", {});
     fillRow(*cell, rows_[static_cast<std::size_t>(index)]);
     return cell;
