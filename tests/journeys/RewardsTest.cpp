@@ -264,6 +264,7 @@ TEST_F(Rewards, AGiftJustOutOfViewIsBroughtInAndTheLastEndsTheCampaign) {
     service().callBack("n:LoginGainOK,result:0,value:" + gifts + "0$7");
     ASSERT_EQ(game().dailyLoginRewards.size(), 7u);
     player.expectScreen<DailyLogin>();
+    player.wait(0.5f);
     EXPECT_TRUE(player.sees("No. 1"));
     player.tap(kBesidePopup);
     player.expectGone(nodeOf<DailyLogin>());
