@@ -11,6 +11,7 @@
 #include "home/rewards/DailyAttendance.h"
 #include "home/rewards/DailyLogin.h"
 #include "home/rewards/UIHomePageAward.h"
+#include "home/social/Mail.h"
 #include "home/unlock/UnLockLeader.h"
 #include "server/Service.h"
 #include "tests/support/Journey.h"
@@ -250,14 +251,35 @@ TEST_P(RewardsLooks, LoginGiftsArePaidOnce) {
     EXPECT_EQ(copiesOf(kGiftCard), copies + 1);
 }
 
-TEST_F(Rewards, TheLastLoginGiftOpensInViewAndEndsTheCampaign) {
+TEST_F(Rewards, AGiftJustOutOfViewIsBroughtInAndTheLastEndsTheCampaign) {
     signIn([](localserver::Player& seeded) {
         seeded.deeds[Deed::LoginDay] = 6;
-        for (int day = 1; day < 7; ++day)
+        for (int day = 1; day < 5; ++day)
             seeded.claimed[format("login %d", day)] = 1;
     });
+    // The list moves only for a gift that its first load has built, and skips a malformed entry.
+    std::string gifts;
+    for (int day = 1; day <= 7; ++day)
+        gifts += format("%d$7$%d$5$0$0$0;", day == 7 ? 0 : -1, day);
+    service().callBack("n:LoginGainOK,result:0,value:" + gifts + "0$7");
+    ASSERT_EQ(game().dailyLoginRewards.size(), 7u);
+    player.expectScreen<DailyLogin>();
+    player.wait(0.5f);
+    EXPECT_TRUE(player.sees("No. 1"));
+    player.tap(kBesidePopup);
+    player.expectGone(nodeOf<DailyLogin>());
+    // Four gifts fit; the fifth, the first to claim, moves the list on by one.
     player.tap(picture("ui_fuli.png"));
-    player.tap(picture("1c009_1.png"));
+    player.expectScreen<DailyLogin>();
+    player.wait(0.5f);
+    EXPECT_NEAR(Target("No. 5").spot().value().x, winSize().width / 2 - 382 + 3.5f * 180, 1);
+    claim(Target("Claim").nth(0));
+
+    // The last ones lie beyond the first load, so the player goes to find them.
+    EXPECT_FALSE(player.sees("No. 7"));
+    player.dragBy("No. 5", {-400, 0});
+    claim(Target("Claim").nearest("No. 6"));
+    player.tap(Target("Claim").nearest("No. 7"));
     player.expectScreen<UnLockLeader>();
     EXPECT_FALSE(game().loginGainOpen);
 }
@@ -376,6 +398,14 @@ TEST_F(Rewards, TheMailListKeepsAWeekOfWellFormedEntriesLastFirst) {
                                mail.fragments, mail.isNew));
     EXPECT_EQ(mails,
               (std::vector<std::string>{"5 2024-05-16, Days left: 7, 9 0", "1 2024-05-08, Days left: 0, 0 1"}));
+
+    // A card that no table knows brings nothing, though the rest of the mail does.
+    const std::size_t cards = ownPlayer()->ownedCards.cards.size();
+    const int fragments = ownPlayer()->getFragment();
+    creditAttachments({.fragments = 4, .cards = "0$99999"});
+    player.expectText("Received: 4 Fragments");
+    EXPECT_EQ(ownPlayer()->ownedCards.cards.size(), cards);
+    EXPECT_EQ(ownPlayer()->getFragment(), fragments + 4);
 }
 
 }  // namespace

@@ -132,7 +132,8 @@ void DailyAttendance::updateArrows() {
 }
 
 int DailyAttendance::numberOfCellsInTableView(TableView& /*table*/) {
-    return (static_cast<int>(DailyAttendanceData.size()) + kDaysPerRow - 1) / kDaysPerRow;
+    // Without days the calendar shows one empty row.
+    return std::max((static_cast<int>(DailyAttendanceData.size()) + kDaysPerRow - 1) / kDaysPerRow, 1);
 }
 
 Size DailyAttendance::cellSizeForTable(TableView& /*table*/) {

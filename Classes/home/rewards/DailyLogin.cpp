@@ -111,11 +111,15 @@ DailyLogin::DailyLogin() : RewardPopup(eResources::DailyLogin, "ljdl.png") {
 }
 
 void DailyLogin::scrollToFirstClaimable() {
-    const std::vector<TDailyLogin>& gifts = game().dailyLoginRewards;
-    const auto first = std::ranges::find_if(gifts, isClaimable);
-    const auto beyondView = first - gifts.begin() + 1 - kWholeGiftsInView;
-    if (first != gifts.end() && beyondView > 0)
-        table_->scrollBy(-kGiftSize.width * static_cast<float>(beyondView));
+    // Only a gift that the first load has built can move the list: one that lies further on stays out of view.
+    for (const TableCell* cell : table_->visibleCells()) {
+        const TDailyLogin* gift = giftAt(cell->index());
+        if (!gift || !isClaimable(*gift))
+            continue;
+        if (const int beyondView = cell->index() + 1 - kWholeGiftsInView; beyondView > 0)
+            table_->scrollBy(-kGiftSize.width * static_cast<float>(beyondView));
+        return;
+    }
 }
 
 void DailyLogin::OnGainOK(int aimDays, int cardId) {

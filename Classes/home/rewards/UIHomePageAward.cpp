@@ -172,10 +172,18 @@ void UIHomePageAward::initDataSource() {
     claimableRows.clear();
     pendingRows.clear();
     switch (currentTab) {
-        case Tab::Gains: addToDataSource(GainTab::Gains); break;
+        case Tab::Gains: initDataSourceForGain(); break;
         case Tab::Achievements: initDataSourceForAchievement(); break;
-        case Tab::DailyTasks: addToDataSource(GainTab::DailyTasks); break;
+        case Tab::DailyTasks: initDataSourceForDaily(); break;
     }
+}
+
+void UIHomePageAward::initDataSourceForGain() {
+    addToDataSource(GainTab::Gains);
+}
+
+void UIHomePageAward::initDataSourceForDaily() {
+    addToDataSource(GainTab::DailyTasks);
 }
 
 void UIHomePageAward::addToDataSource(GainTab type) {
@@ -220,7 +228,8 @@ void UIHomePageAward::NoGain() {
 }
 
 int UIHomePageAward::numberOfCellsInTableView(TableView& /*table*/) {
-    return static_cast<int>(claimableRows.size() + pendingRows.size());
+    // An empty tab still shows one row, a blank one.
+    return std::max(static_cast<int>(claimableRows.size() + pendingRows.size()), 1);
 }
 
 Size UIHomePageAward::cellSizeForTable(TableView& /*table*/) {
@@ -228,7 +237,10 @@ Size UIHomePageAward::cellSizeForTable(TableView& /*table*/) {
 }
 
 Ref<TableCell> UIHomePageAward::tableCellAtIndex(TableView& table, int index) {
+    auto cell = table.emptyCell();
     const auto place = static_cast<std::size_t>(index);
+    if (place >= claimableRows.size() + pendingRows.size())
+        return cell;
     const bool claimable = place < claimableRows.size();
     const Row& entry = claimable ? claimableRows[place] : pendingRows[place - claimableRows.size()];
 
@@ -247,22 +259,22 @@ Ref<TableCell> UIHomePageAward::tableCellAtIndex(TableView& table, int index) {
             {act::delay(kSlideDelayPerRow * static_cast<float>(index)), act::moveTo(kSlideSeconds, {0, 0})}));
     }
 
-    auto cell = table.emptyCell();
     cell->add(row, {.tag = kRowTag});
     return cell;
 }
 
 void UIHomePageAward::tableCellTouched(TableCell& cell, Point /*inCell*/) {
     // While a stamp comes down, the rows on screen are ahead of the list by one.
-    if (!cell.childByTag<AwardRow>(kRowTag)->isClaimable() || cell.index() >= std::ssize(claimableRows))
+    const AwardRow* row = cell.childByTag<AwardRow>(kRowTag);
+    if (!row || !row->isClaimable() || cell.index() >= std::ssize(claimableRows))
         return;
     UIWaitingWindow::CreateWaitingWindow();
     selectedRow = cell.index();
-    const Row& row = claimableRows[static_cast<std::size_t>(cell.index())];
+    const Row& claimed = claimableRows[static_cast<std::size_t>(cell.index())];
     switch (currentTab) {
-        case Tab::Gains: service().saveGain(std::get<Gain*>(row)->Des); break;
-        case Tab::Achievements: service().saveAchievementGain(AchievementGain::stateKey(idOf(row))); break;
-        case Tab::DailyTasks: service().saveDailyGain(std::get<Gain*>(row)->Des); break;
+        case Tab::Gains: service().saveGain(std::get<Gain*>(claimed)->Des); break;
+        case Tab::Achievements: service().saveAchievementGain(AchievementGain::stateKey(idOf(claimed))); break;
+        case Tab::DailyTasks: service().saveDailyGain(std::get<Gain*>(claimed)->Des); break;
     }
 }
 

@@ -59,6 +59,8 @@ private:
     void OnGoPageCallback(MenuItem* sender);
 
     void initDataSource();
+    void initDataSourceForGain();
+    void initDataSourceForDaily();
     void addToDataSource(GainTab type);
     void initDataSourceForAchievement();
     void reloadData();

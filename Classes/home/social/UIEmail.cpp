@@ -62,7 +62,8 @@ void UIEmail::SetLayerVisible(bool visible) {
 }
 
 int UIEmail::numberOfCellsInTableView(TableView& /*table*/) {
-    return static_cast<int>(game().mailList.size());
+    // An empty mailbox shows one empty row.
+    return std::max(static_cast<int>(game().mailList.size()), 1);
 }
 
 Size UIEmail::cellSizeForTable(TableView& /*table*/) {
