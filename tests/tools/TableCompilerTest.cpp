@@ -47,23 +47,32 @@ TEST(TableCompiler, RefusesDataThatWouldBreakTheGameAndNamesItsLine) {
     struct Fault {
         std::string row, from, to, message;
     };
-    const std::vector<Fault> faults = {{"21002|", "21002", "21001", "used twice"},
-                                       {"21002|", "|tank|", "|", "expected 12 cells"},
-                                       {"21003|", "armored 1", "armour 1", "unknown skill"},
-                                       {"21003|", "armored 1", "armored 1 died", "cannot have a trigger"},
-                                       {"21003|", "armored 1", "wall", "only a structure"},
-                                       {"21003|", "armored 1", "summon 26016", "must not summon"},
-                                       {"21005|", "|20|", "|40|", "must follow"},
-                                       {"10001|", "heal 1", "resurrection 1", "cannot revive"},
-                                       {"40001|", "missile 3 all", "missile 3", "first bomb"},
-                                       {"stun|", "bad rounds", "bad round", "lasts must be"},
-                                       {"lead|", "|lead||", "|lead|lead_loop|", "repeat this skill"},
-                                       {"1|Border Post|", "Conscript", "Conscrypt", "no card \"Conscrypt\""},
-                                       {"1|Border Post|", "Field Medic", "Paladin", "limited to one"},
-                                       {"2|The Ravine|", "2|", "4|", "chapter must be at most"},
-                                       {"energyGrain|", "From #", "#", "4 non-empty parts"},
-                                       {"female|", "Wren", "Wilhelmina", "refused as a name"},
-                                       {"myBattle|", "290", "300", "x must be at most"}};
+    const std::vector<Fault> faults = {
+        {"21002|", "21002", "21001", "used twice"},
+        {"21002|", "|tank|", "|", "expected 12 cells"},
+        {"21003|", "armored 1", "armour 1", "unknown skill"},
+        {"21003|", "armored 1", "armored 1 died", "cannot have a trigger"},
+        {"21003|", "armored 1", "wall", "only a structure"},
+        {"21003|", "armored 1", "summon 26016", "must not summon"},
+        {"21005|", "|20|", "|40|", "must follow"},
+        {"10001|", "heal 1", "resurrection 1", "cannot revive"},
+        {"40001|", "missile 3 all", "missile 3", "first bomb"},
+        {"stun|", "bad rounds", "bad round", "lasts must be"},
+        {"lead|", "|lead||", "|lead|lead_loop|", "repeat this skill"},
+        {"protect|", "{n} less", "[n] less", "its value as {n}"},
+        {"armored|", "Takes [n] less", "Takes {n} less", "the value as [n]"},
+        {"missile|", "Deals [n]", "Deals #$[n]#$", "description of summon"},
+        {"summon|", ":#$card#$ on", ": a card on", "description of summon"},
+        {"armored|", "Pierce, Missile", "[pierce] Missile", "plain text"},
+        {"missile|", "or Repair.", "or Repair, and keep a Wall up front.", "one line"},
+        {"Blackwood|", "|map2|", "|map1|", "the scenery map1"},
+        {"40004|This", "40004|", "40005|", "no text for the code 40004"},
+        {"1|Border Post|", "Conscript", "Conscrypt", "no card \"Conscrypt\""},
+        {"1|Border Post|", "Field Medic", "Paladin", "limited to one"},
+        {"2|The Ravine|", "2|", "4|", "chapter must be at most"},
+        {"energyGrain|", "From #", "#", "4 non-empty parts"},
+        {"female|", "Wren", "Wilhelmina", "refused as a name"},
+        {"myBattle|", "290", "300", "x must be at most"}};
     const auto original = gameTables();
     for (const auto& fault : faults) {
         auto lines = original;

@@ -43,9 +43,11 @@ const std::string& starRounds(const Row& row) {
 
 void addChapters(XmlWriter& xml, Compilation& compilation) {
     XmlWriter maps;
+    std::set<std::string> sceneries;
     int id = 0;
     for (const auto& row : compilation.source["chapters"]) {
         row.require(static_cast<size_t>(++id) <= kMostChapters, "chapter numerals end at ten");
+        row.require(sceneries.insert(row["scenery"]).second, "another chapter has the scenery " + row["scenery"]);
         xml.add("Area", {{"GrowId", id},
                          {"Name", row["name"]},
                          {"Des", row["description"]},

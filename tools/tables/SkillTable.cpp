@@ -21,6 +21,10 @@ const std::map<std::string, std::string> kLingering = {
 const std::map<std::string, int> kDurationKinds = {
     {"battle", 0}, {"round", 1}, {"rounds", 2}, {"turn", 3}, {"enemyTurn", 4}};
 
+/// The result screen places a skill's picture at the start of each line of advice, and a wrapped line moves the
+/// text of the next one away from its picture.
+constexpr size_t kLongestAdvice = 56;
+
 /// The battle recognises these animations by name.
 const std::map<std::string, std::string> kFixedTargetAnimations = {
     {"summon", "summon2"}, {"resurrection", "resurrection"}, {"missile", "missile"}, {"crush", "crush"}};
@@ -40,6 +44,25 @@ void checkRules(const Row& row) {
     row.require(lasts.empty() == row["effect"].empty(), "exactly the lingering skills describe their effect");
     row.require(row["name"].find_first_of("0123456789") == std::string::npos,
                 "a digit in the name would be read back as part of the effect's value");
+}
+
+/// The card popup puts the value in place of "[n]" in a description and "{n}" in an effect, and links the card
+/// that a description holds between two "#$".
+void checkTexts(const Row& row) {
+    const auto has = [&](const std::string& column, std::string_view part) {
+        return row[column].find(part) != std::string::npos;
+    };
+    row.require(!has("description", "{n}"), "a description shows the value as [n]");
+    row.require(!has("effect", "[n]"), "an effect shows its value as {n}");
+    auto linkParts = split(row["description"], "#$");
+    std::erase(linkParts, "");
+    const bool links = linkParts.size() == 3;
+    row.require(links == (row["key"] == "summon") && (links || !has("description", "#$")),
+                "exactly the description of summon links a card, between two \"#$\"");
+    row.require(row["advice"].find_first_of("[]<>") == std::string::npos,
+                "advice is plain text: the result screen reads brackets as pictures");
+    row.require(row["advice"].size() <= kLongestAdvice,
+                "advice must fit one line of the result screen (" + std::to_string(kLongestAdvice) + " letters)");
 }
 
 void checkAnimations(const Row& row) {
@@ -113,6 +136,7 @@ void compileSkills(Compilation& compilation) {
     for (const auto& row : skills) {
         row.require(std::ranges::count(keys, row["key"]) == 1, "the battle has no skill \"" + row["key"] + "\"");
         checkRules(row);
+        checkTexts(row);
         checkAnimations(row);
         addSkill(xml, row);
         useEffects(compilation, row);

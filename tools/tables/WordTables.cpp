@@ -64,10 +64,19 @@ void compileNames(Compilation& compilation, const std::vector<std::string>& bann
     compilation.emit("xml/NameData.xml", xml);
 }
 
+/// The codes whose message box the game takes from this table.
+constexpr int kExplainedCodes[] = {20001, 20002, 20003, 20004, 20005, 20007, 20021, 30001, 30007,
+                                   30022, 30023, 30024, 30025, 30027, 30039, 30040, 40004};
+
 void compileErrors(Compilation& compilation) {
     XmlWriter xml;
-    for (const auto& row : compilation.source["errors"])
+    const auto& rows = compilation.source["errors"];
+    for (const auto& row : rows)
         xml.add("Area", {{"Id", row.number("code")}, {"Value", row["text"]}});
+    for (const int code : kExplainedCodes) {
+        const auto explains = [&](const Row& row) { return row.number("code") == code && !row["text"].empty(); };
+        rows.back().require(std::ranges::any_of(rows, explains), "no text for the code " + std::to_string(code));
+    }
     compilation.emit("xml/ServerError.xml", xml);
 }
 
