@@ -134,10 +134,6 @@ Ref<Action> scaleTo(float seconds, float scaleX, float scaleY) {
     return change(seconds, [=](Node& node) { return scaling(node, {scaleX, scaleY}); });
 }
 
-Ref<Action> scaleBy(float seconds, float factor) {
-    return change(seconds, [=](Node& node) { return scaling(node, Point{node.scaleX(), node.scaleY()} * factor); });
-}
-
 Ref<Action> rotateTo(float seconds, float degrees) {
     return change(seconds, [degrees](Node& node) {
         const float from = std::fmod(node.rotation(), 360.f);
@@ -162,15 +158,6 @@ Ref<Action> fadeOut(float seconds) {
 Ref<Action> fadeTo(float seconds, int opacity) {
     return change(seconds, [opacity](Node& node) {
         return fading(node, static_cast<float>(node.opacity()), static_cast<float>(opacity));
-    });
-}
-
-Ref<Action> blink(float seconds, int times) {
-    return change(seconds, [times](Node& node) {
-        return [&node, wasVisible = node.isVisible(), times](float progress) {
-            node.setVisible(progress < 1 ? std::fmod(progress * static_cast<float>(times), 1.f) > 0.5f
-                                         : wasVisible);
-        };
     });
 }
 
@@ -208,10 +195,6 @@ Ref<Action> show() {
 
 Ref<Action> hide() {
     return effect(0, [](Node& node, float) { node.setVisible(false); });
-}
-
-Ref<Action> place(Point position) {
-    return moveTo(0, position);
 }
 
 Ref<Action> removeSelf() {

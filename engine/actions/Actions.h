@@ -15,14 +15,12 @@ Ref<Action> moveTo(float seconds, Point position);
 Ref<Action> moveBy(float seconds, Point offset);
 Ref<Action> scaleTo(float seconds, float scale);
 Ref<Action> scaleTo(float seconds, float scaleX, float scaleY);
-Ref<Action> scaleBy(float seconds, float factor);
 Ref<Action> rotateTo(float seconds, float degrees);
 Ref<Action> rotateBy(float seconds, float degrees);
 /// From 0 to 255 and from 255 to 0, whatever the opacity was.
 Ref<Action> fadeIn(float seconds);
 Ref<Action> fadeOut(float seconds);
 Ref<Action> fadeTo(float seconds, int opacity);
-Ref<Action> blink(float seconds, int times);
 /// Jitters the node around its position and puts it back.
 Ref<Action> shake(float seconds, Size strength);
 /// Shows the pictures one after another on a `Sprite`.
@@ -36,7 +34,6 @@ Ref<Action> delay(float seconds);
 
 Ref<Action> show();
 Ref<Action> hide();
-Ref<Action> place(Point position);
 Ref<Action> removeSelf();
 /// The callback receives the node that runs the action.
 Ref<Action> call(Callback<Node*> callback);

@@ -51,7 +51,6 @@ public:
     void play(const Playback& playback = {});
     /// Plays the first movement once and leaves the parent when it completes.
     void playOnceAndRemove();
-    bool isPlaying() const { return playing_; }
     void setMovementCallback(MovementCallback callback) { callback_ = std::move(callback); }
 
     void onEnter() override;

@@ -24,7 +24,6 @@ public:
     void setFlipY(bool flip) { flipY_ = flip; }
     void setBlend(Blend blend) { blend_ = blend; }
     void setGrey(bool grey) { grey_ = grey; }
-    bool isGrey() const { return grey_; }
 
 protected:
     void draw(Renderer& renderer) override;

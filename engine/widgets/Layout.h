@@ -9,9 +9,9 @@ namespace engine {
 
 /// A piece of a screen built from a layout file: a node whose children are tagged touch groups.
 ///
-///     {"groups": [{"tag": 10003, "name": "CardDetail", "widgets": [
+///     {"groups": [{"tag": 10003, "name": "Details", "widgets": [
 ///         {"type": "image", "picture": "panel.png", "at": [480, 320], "size": [800, 500], "children": [
-///             {"type": "label", "name": "CardName", "text": "", "fontSize": 28, "at": [400, 470]}]}]}]}
+///             {"type": "label", "name": "Title", "text": "", "fontSize": 28, "at": [400, 470]}]}]}]}
 ///
 /// Every widget may have "name", "tag", "at" [x, y] (from its parent's bottom-left corner), "anchor" [x, y],
 /// "z", "scale", "rotation", "color" [r, g, b], "opacity", "visible" and "children". By "type":

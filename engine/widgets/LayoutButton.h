@@ -7,7 +7,6 @@ namespace engine {
 /// A button of a layout file. Its `TouchGroup` presses it; the callback runs when the touch ends on it.
 class LayoutButton : public MenuItem {
 public:
-    bool isFocused() const { return focused_; }
     /// A focused button keeps its pressed look.
     void setFocused(bool focused);
     bool isTouchEnabled() const { return touchEnabled_; }

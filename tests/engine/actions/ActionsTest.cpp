@@ -86,5 +86,26 @@ TEST_F(ActionsTest, ACallbackMayRemoveItsNodeAndStartOtherActions) {
     EXPECT_EQ(other->position().x, 30);
 }
 
+TEST_F(ActionsTest, ActionsMoveAndScaleThroughTheNodesOwnSetters) {
+    // Like a card, which keeps its face in step with its own scale and place.
+    struct Mirrored : Node {
+        void setPosition(Point position) override {
+            Node::setPosition(position);
+            twin->setPosition(position);
+        }
+        void setScale(float scale) override {
+            Node::setScale(scale);
+            twin->setScale(scale);
+        }
+        Ref<Node> twin = Node::create();
+    };
+    auto* mirrored = scene().add(make<Mirrored>());
+    mirrored->runAction(act::together({act::moveBy(1, {10, 0}), act::moveTo(1, {0, 20}), act::scaleTo(1, 3)}));
+    stepFrames(60);
+    EXPECT_EQ(mirrored->twin->position(), mirrored->position());
+    EXPECT_EQ(mirrored->twin->scaleX(), 3);
+    EXPECT_EQ(mirrored->twin->scaleY(), 3);
+}
+
 }  // namespace
 }  // namespace engine
