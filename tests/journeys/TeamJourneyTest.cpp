@@ -182,6 +182,12 @@ TEST_F(TeamJourney, FiveHundredCardsScrollWithOnlyTheFacesInViewBuilt) {
 
     player.tap(picture("1d008_0.png"));
     player.screenshot("team-filter-stars");
+    // Slipping off a choice before letting go chooses nothing and leaves the popup open.
+    player.press(at({448, 384}));
+    player.moveTo(at({480, 600}));
+    player.release();
+    player.expect(nodeOf<UIScreening>());
+    EXPECT_EQ(game().starFilter, ScreeningMenuTag::AllStars);
     player.tap(at({480, 600}));
     player.expectGone(nodeOf<UIScreening>());
     EXPECT_LT(offset(), 0);
