@@ -121,6 +121,12 @@ TEST_F(MarketJourney, TheRevealGrowsWithTheQuality) {
         }
         awaitReveal();
         player.screenshot(format("market-reveal-%d-stars", stars));
+        // Near the edge of the card as drawn, on a wide screen, where a box that forgot the edge would miss it.
+        const engine::Rect face = faceOf(drawn->ID).matches().at(0).area;
+        player.tap(face.origin + Point{face.size.width - 6, 6});
+        EXPECT_EQ(player.expectScreen<CardDetail>().shownCard()->cardId, drawn->ID);
+        player.tap(Point{20, 20});
+        player.expectGone(nodeOf<CardDetail>());
         leaveResult();
         player.expectGone(nodeOf<CCard>());
     }

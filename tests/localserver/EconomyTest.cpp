@@ -1,4 +1,5 @@
 #include "localserver/commands/Payment.h"
+#include "localserver/model/StartingKit.h"
 #include "tests/localserver/ServerFixture.h"
 
 namespace localserver {
@@ -106,6 +107,27 @@ TEST_F(Economy, AMissionIsPaidForAtItsStartAndTellsOfALevelUpOnlyWhenThereIsOne)
     for (const std::string& key : levelKeys)
         EXPECT_TRUE(risen.has(key)) << key;
     EXPECT_EQ(risen.number("upLevel"), server->player("Ann").level);
+}
+
+TEST_F(Economy, DrawsReportTotalsWhileAGiftsCardComesAsPushedLists) {
+    const auto client = signIn("Ann");
+    server->editPlayer("Ann", [](Player& player) { player.gold = 3000; });
+
+    const Message guided = client->ask("n:drawCard,level:2,payment:1,guideCard:1");
+    EXPECT_TRUE(guided.text("cards").starts_with(std::to_string(kGuidedDrawCard) + "$"));
+    EXPECT_EQ(guided.number("gold"), 3000 - 80);
+    // Ten draws cost nine, at most 2500, as the market shows them.
+    const Message ten = client->ask("n:drawCard,level:3,payment:1,isCombo:1,guideCard:1");
+    EXPECT_EQ(ten.number("gold"), 3000 - 80 - 2500);
+    EXPECT_EQ(std::ranges::count(ten.text("cards"), ';'), 9);
+    EXPECT_EQ(server->player("Ann").gold, ten.number("gold"));
+
+    EXPECT_EQ(client->ask("n:giftCode,giftCode:VETERAN").number("card"), 10003);
+    for (const char* list : {"cardsListOK", "cardHandBookOK"}) {
+        const Message pushed = client->take(list);
+        EXPECT_EQ(pushed.text("cards"), "10003") << list;
+        EXPECT_NE(pushed.text("state"), "3") << list;
+    }
 }
 
 TEST_F(Economy, AnOrderIsCreditedOnceAndOnlyTheFirstIsDoubled) {

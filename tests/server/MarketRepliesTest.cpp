@@ -23,7 +23,7 @@ protected:
         receive(
             "n:marketDataOK,result:0,firstCharge:0,validTime:3,valueCard:51,valueEnergy:75,"
             "drawCard:300|30|1|10|0|0|0;200|-1|0|60|0|5|2;9|9,"
-            "shopping:1|50|900|0|0|10;2|20;3|50|0|2|5|60,"
+            "shopping:1|50|900|0|0|10;2|20;3|50|0|2|5|60;4|30|0|0|10|10000,"
             "charge:1|250|0|25|1|0;2|65|5|6|0|1;3|330|30|30|0|1");
         receive("n:WenDaroPriceListOK,result:0,price:gold1|25|250;gold2|6.5|60;broken");
     }
@@ -51,6 +51,7 @@ TEST_F(MarketReplies, MarketDataOffersOnlyWhatIsComplete) {
     ASSERT_TRUE(energy);
     EXPECT_EQ(energy->goldPrice, 75);
     EXPECT_EQ(purchasesLeft(*energy), 3);
+    EXPECT_EQ(findGoods(Goods::Money)->goldPrice, 30);
 
     UIQuickBuy::QuickBuy(Goods::PkPoints, Payment::Gold);
     EXPECT_FALSE(runningScene().children().size());

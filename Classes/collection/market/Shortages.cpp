@@ -55,13 +55,16 @@ void showCapacityBox(MenuCallback onButton, Ordinal z) {
                    z);
 }
 
-void openSalePage() {
-    if (auto* bar = findScreen<menuControll>())
-        bar->menuCardManageCallback();
+bool openSalePage() {
+    auto* bar = findScreen<menuControll>();
+    if (!bar)
+        return false;
+    bar->menuCardManageCallback();
     if (auto* hub = findScreen<UICardManageDisplay>()) {
         hub->produceTab = ProduceTab::Sale;
         hub->menuProduceCallBack();
     }
+    return true;
 }
 
 }  // namespace kvor

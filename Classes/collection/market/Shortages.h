@@ -14,6 +14,7 @@ bool checkFunds(Payment payment, int price);
 /// The box for a full collection. Its first button leads to the item shop, its second to the sale page.
 void showCapacityBox(MenuCallback onButton, Ordinal z);
 
-void openSalePage();
+/// False when there is no bottom bar to open card management with.
+bool openSalePage();
 
 }  // namespace kvor

@@ -22,6 +22,8 @@ enum Quality { Rare = 3, Epic = 4, Legendary = 5 };
 
 /// Three stars are the least that this pool gives, so they earn no glow there.
 constexpr int kBestPool = 3;
+/// Card ids begin at this, so an "UpdateCard" below it names no upgrade.
+constexpr int kFirstCardId = 10000;
 
 }  // namespace
 
@@ -44,7 +46,7 @@ Ref<UICardBirth> UICardBirth::CreateSimpleBirth(int cardId) {
 }
 
 UICardBirth::UICardBirth(const xmlCard& record)
-    : cardId_(record.ID), quality_(record.Rarity), upgradable_(record.UpdateCard != 0) {}
+    : cardId_(record.ID), quality_(record.Rarity), upgradable_(record.UpdateCard >= kFirstCardId) {}
 
 void UICardBirth::beginLongReveal() {
     addGlows();

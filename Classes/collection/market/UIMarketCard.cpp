@@ -66,8 +66,8 @@ std::pair<int, const char*> shownPrice(const TCardShop& row) {
 }
 
 void OnMessageBoxNotEnoughFragment(MenuItem*) {
-    openSalePage();
-    game().returnPage = eUIController::Market;
+    if (openSalePage())
+        game().returnPage = eUIController::Market;
 }
 
 bool checkFragments(const UserInfo& player, int price) {
@@ -121,6 +121,7 @@ Ref<UIMarketCard> UIMarketCard::create() {
 }
 
 bool UIMarketCard::init() {
+    GlobalData::LoadResources(eResources::Cards);
     _initArrays();
     add(Label::create(text(kCaptionText), 20),
         {.at = {game().edgeOffset + 30, winSize().height - 80}, .anchor = Anchor::BottomLeft, .z = 1});
@@ -130,6 +131,11 @@ bool UIMarketCard::init() {
     schedule(&UIMarketCard::onUpdate, {.interval = 0.05f});
     BeginnersGuide::advance(GuideStep::ShopOpenTab, GuideStep::ShopBuyCard);
     return true;
+}
+
+void UIMarketCard::onExit() {
+    GlobalData::RemoveResources(eResources::Cards);
+    Layer::onExit();
 }
 
 void UIMarketCard::_initArrays() {

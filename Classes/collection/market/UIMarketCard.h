@@ -26,6 +26,7 @@ class UIMarketCard : public Layer, private TableSource {
 public:
     static Ref<UIMarketCard> create();
     bool init();
+    void onExit() override;
 
     /// Takes the server's text of what this account has bought: ids, each with a separator and one digit.
     static void InitData(const std::string& cards);

@@ -24,9 +24,6 @@ constexpr int kDaysLeftText = 30047;
 constexpr int kDaysText = 30048;
 constexpr int kPayUnboundText = 31160;
 
-/// Stands in for the server's code when an order is not even sent.
-constexpr int kNoProduct = -1;
-
 constexpr int kDimming = 200;
 constexpr Size kBackgroundSize{940, 528};
 constexpr int kItemsPerRow = 3;

@@ -11,6 +11,8 @@ class UIMarketPay : public ModalLayer {
 public:
     static constexpr ScreenKey kScreenKey = ScreenKey::Recharge;
     static constexpr int kItems = 6;
+    /// Stands in for the server's code when the price list has no product for the item.
+    static constexpr int kNoProduct = -1;
 
     static Ref<UIMarketPay> create();
     UIMarketPay();

@@ -33,11 +33,13 @@ constexpr float kGridScale = 0.4f;
 constexpr float kPriceSize = 20;
 
 constexpr int kBestPool = 3;
+/// Card ids begin above this, so an "UpdateCard" up to it names no upgrade.
+constexpr int kNoUpgradeAtMost = 10000;
 
 /// Whether the card is no more than the pool's everyday yield.
 bool isCommon(const xmlCard& drawn) {
     if (game().drawPool == kBestPool)
-        return drawn.Rarity <= kRareQuality && drawn.UpdateCard != 0;
+        return drawn.Rarity <= kRareQuality && drawn.UpdateCard > kNoUpgradeAtMost;
     return drawn.Rarity < kRareQuality;
 }
 

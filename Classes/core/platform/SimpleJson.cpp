@@ -50,6 +50,10 @@ void SimpleJson::Add(const std::string& key, int value) {
     addMember(key, std::to_string(value));
 }
 
+void SimpleJson::Add(const std::string& key, std::int64_t value) {
+    addMember(key, std::to_string(value));
+}
+
 void SimpleJson::Add(const std::string& key, float value) {
     addMember(key, engine::format("%.2f", value));
 }

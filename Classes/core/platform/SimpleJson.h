@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ public:
 
     void Add(const std::string& key, bool value);
     void Add(const std::string& key, int value);
+    void Add(const std::string& key, std::int64_t value);
     /// Written with two decimals.
     void Add(const std::string& key, float value);
     void Add(const std::string& key, const char* value);

@@ -91,7 +91,8 @@ std::vector<TShopping> readGoods(const ServiceMessage& reply) {
         offered.push_back({.goodsId = kind->goods,
                            .baseGoldPrice = goods.number(1),
                            .baseMoneyPrice = goods.number(2),
-                           .goldPrice = reply.number(kind->priceKey),
+                           // Without today's price, the day begins at the base price.
+                           .goldPrice = reply.has(kind->priceKey) ? reply.number(kind->priceKey) : goods.number(1),
                            .moneyPrice = goods.number(2),
                            .dailyLimit = goods.number(4),
                            .boughtToday = goods.number(3),

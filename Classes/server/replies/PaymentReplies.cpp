@@ -75,7 +75,7 @@ std::string orderPayload(const Order& order, const TPrice& product, const UserIn
     json.Add("platform_user_name", SDKDataManager::platform_user_name);
     json.Add("platform_user_nick", SDKDataManager::platform_user_nick);
     json.Add("user_name", me);
-    json.Add("user_id", static_cast<int>(player.userId));
+    json.Add("user_id", player.userId);
     json.Add("server_id", order.serverId);
     return json.GetJsonString();
 }
@@ -132,8 +132,12 @@ int Service::WenDaroOrderOK(const ServiceMessage& reply) {
     UIWaitingWindow::CloseWaitingWindow();
     const TPrice product = SDKDataManager::GetProductID(SDKDataManager::item_id);
     const UserInfo* player = ownPlayer();
-    if (reply.resultCode() != kOrderAccepted || product.productId.empty() || !player) {
+    if (reply.resultCode() != kOrderAccepted) {
         UIMarketPay::showOrderFailure(reply.resultCode());
+        return kApplied;
+    }
+    if (product.productId.empty() || !player) {
+        UIMarketPay::showOrderFailure(UIMarketPay::kNoProduct);
         return kApplied;
     }
 
