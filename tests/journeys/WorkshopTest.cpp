@@ -178,6 +178,22 @@ TEST_F(WorkshopJourney, SpareCardsAreSoldForFragments) {
     EXPECT_EQ(owned(), ownedOnServer());
 }
 
+TEST_F(WorkshopJourney, ACardPulledFarDownLeavesTheSaleAreaOneCopyAtATime) {
+    openWorkshopWith({kHomeGuard, kHomeGuard});
+    player.tap("Sell");
+    const CardArray& chosen = ownPlayer()->cardToSell.cards;
+    choose(kHomeGuard);
+    choose(kHomeGuard);
+    ASSERT_EQ(chosen.size(), 2u);
+
+    // Both end above the strip.
+    player.dragBy(cardFace(kHomeGuard), {0, -120});
+    EXPECT_EQ(chosen.size(), 2u);
+    player.dragBy(cardFace(kHomeGuard), {0, -160});
+    EXPECT_EQ(chosen.size(), 1u);
+    player.expect(cardFace(kHomeGuard).within(findInSight<CardStrip>()));
+}
+
 TEST_F(WorkshopJourney, FragmentsAreComposedIntoACard) {
     openWorkshopWith({}, [](localserver::Player& me) {
         me.fragments = 30;
