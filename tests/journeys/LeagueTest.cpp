@@ -121,6 +121,29 @@ TEST_F(League, TheCatalogueIsKeptForTheSeason) {
     }
 }
 
+TEST_F(League, AMatchIsFoundForTwoTicketHoldersAndCounts) {
+    signIn(ticketHolder);
+    const auto rival = signInOther("Ada", ticketHolder);
+    ASSERT_EQ(rival->ask("n:pvpToMakePair,ran:1").text("result"), "0");
+    open(kLeagueTab);
+    player.tap(text(20428));
+    player.expectScreen<UIFight>();
+    EXPECT_EQ(game().battleKind, BattleKind::RealTimePvp);
+    EXPECT_EQ(he, "Ada");
+    EXPECT_EQ(game().battleMode, BattleMode::PvpWaiting);
+    EXPECT_EQ(rival->take("pvpFindOK").text("isFind"), "1");
+
+    // The rival moves first, and gives up instead.
+    EXPECT_EQ(rival->ask("n:pvpResult,isWin:0,ran:2").text("isWin"), "0");
+    awaitResult(player);
+    EXPECT_TRUE(game().battleWon);
+    player.screenshot("league-match-won");
+    EXPECT_EQ(stored().wins, 1);
+    EXPECT_EQ(server.player("Ada").league.losses, 1);
+    EXPECT_EQ(ownPlayer()->glory, server.player(kName).arena.glory);
+    leaveResult(player);
+}
+
 TEST_F(League, TheShopSellsOnceRestocksAndRenewsItself) {
     signIn([](localserver::Player& me) {
         veteran(me);

@@ -82,11 +82,14 @@ struct Plan {
     std::string reportFile() const { return folder + "report"; }
 };
 
-// Both sides hold summons, raids, poison and resurrection, and the same two strikes.
-constexpr std::array<localserver::CardId, 11> kTesterTeam{10009, 26016, 25004, 25005, 26011, 40002,
-                                                          40004, 21003, 21008, 22002, 22005};
-constexpr std::array<localserver::CardId, 11> kRivalTeam{10011, 30016, 25010, 25013, 26012, 40002,
-                                                         40004, 21021, 21003, 22002, 22005};
+// Both sides hold summons, raids, poison and resurrection, and two copies of one strike: which copy a round
+// plays must not matter to either screen.
+constexpr localserver::CardId kTesterTwin = 40002;
+constexpr localserver::CardId kRivalTwin = 40004;
+constexpr std::array<localserver::CardId, 11> kTesterTeam{10009, 26016, 25004, 25005, 26011,      kTesterTwin,
+                                                          40004, 21003, 21008, 22002, kTesterTwin};
+constexpr std::array<localserver::CardId, 11> kRivalTeam{10011, 30016, 25010, 25013, 26012,     40002,
+                                                         40004, 21021, 21003, 22002, kRivalTwin};
 
 template <std::size_t N>
 std::function<void(localserver::Player&)> withTeam(const std::array<localserver::CardId, N>& team) {
@@ -99,18 +102,33 @@ std::function<void(localserver::Player&)> withTeam(const std::array<localserver:
     };
 }
 
+localserver::CardId twinOf(const std::string& side) {
+    return side == kTester ? kTesterTwin : kRivalTwin;
+}
+
+/// The copies of its twin that a side had not played before this round. The own hand has left the deck, and
+/// the card of this round may have arrived already.
+int unplayedTwins(const char* side) {
+    const UserInfo& player = *findPlayer(side);
+    const auto isTwin = [twin = twinOf(side)](const card* each) { return each->getCardID() == twin; };
+    const auto playedNow = [&](const card* each) { return isTwin(each) && each->playedRound == game().getRound(); };
+    return static_cast<int>(std::ranges::count_if(player.deckZone.getAllCard(), isTwin) +
+                            std::ranges::count_if(player.handZone.handCards, isTwin) +
+                            std::ranges::count_if(player.fieldZone.getAllCard(), playedNow));
+}
+
 /// The same on either screen: the sides by name, not as own and other. What the last round has left, that
-/// is: without the card of the new round, which may have arrived already, and without the spent strikes,
-/// which a watched round takes off later than a skipped one.
+/// is: without the card of the new round, which may have arrived already, and without the spent strikes and
+/// the dead, which a watched round takes off later than a skipped one.
 std::string describeFields() {
     std::string text;
     for (const char* side : {kTester, kRival}) {
-        text += std::string(side) + ":";
+        text += format("%s: twins %d", side, unplayedTwins(side));
         for (const card* each : fieldOf(side).getAllCard()) {
-            if (each->playedRound == game().getRound() || each->cardType == CardType::Tactic)
+            if (each->playedRound == game().getRound() || each->cardType == CardType::Tactic || !each->isAlive())
                 continue;
-            text += format(" [%s %d/%d wait %d%s", each->getCardName().c_str(), each->getCurAttack(),
-                           each->getCurAppHP(), each->getCooldown(), each->shownDead ? " dead" : "");
+            text += format(" [%s %d/%d wait %d", each->getCardName().c_str(), each->getCurAttack(),
+                           each->getCurAppHP(), each->getCooldown());
             for (const auto& [key, effect] : each->effects)
                 text += format(" %s %d", skillKeyText(key), effect->value);
             text += "]";
@@ -195,7 +213,14 @@ void seedChance(unsigned seed) {
     srand48(seed);
 }
 
-/// Plays the own side from the first choice to the result, by dragging the first card of the hand.
+/// Drags the side's twin strike when the hand holds one, so that both copies are played, else the first card.
+void playTwinFirst(Player& player) {
+    const auto& hand = ownPlayer()->handZone.handCards;
+    const auto twin = std::ranges::find(hand, twinOf(me), &card::getCardID);
+    playCard(player, twin == hand.end() ? 0 : static_cast<std::size_t>(twin - hand.begin()));
+}
+
+/// Plays the own side from the first choice to the result.
 void playOwnSide(Player& player, const Plan& plan = {}) {
     while (awaitChoice(player)) {
         const int round = game().getRound();
@@ -205,7 +230,7 @@ void playOwnSide(Player& player, const Plan& plan = {}) {
             player.waitUntil(
                 "the server's time-out plays a card", [] { return !isChoosing(); }, kLongestMatch);
         else
-            playCard(player);
+            playTwinFirst(player);
     }
     awaitResult(player);
 }
@@ -325,6 +350,13 @@ protected:
             }
         }
         EXPECT_GE(shared, static_cast<int>(own.fields.size()) - 1);
+        // Each side played a twin, so that both screens had to tell the copies apart.
+        for (const char* side : {kTester, kRival}) {
+            const std::string bothLeft = format("%s: twins 2", side);
+            EXPECT_TRUE(std::ranges::any_of(
+                own.fields, [&](const auto& round) { return round.second.find(bothLeft) == std::string::npos; }))
+                << side << " never played a twin";
+        }
         EXPECT_GT(own.fields.size(), 6U);
         EXPECT_TRUE(sandbox.logged("Reci Round"));
     }
@@ -348,7 +380,7 @@ TEST_F(LiveMatch, TwoClientsPlayAlikeWhenTheFirstChoiceRunsOutOfTime) {
     holdsForRival = true;
 
     while (awaitChoice(player) && game().getRound() < 6)
-        playCard(player);
+        playTwinFirst(player);
     player.screenshot("pvp-match");
     playOwnSide(player);
     player.screenshot("pvp-result");
@@ -361,13 +393,13 @@ TEST_F(LiveMatch, AClientThatDiesIsHelpedAndRejoinsToTheSameField) {
     challengeRival();
 
     while (awaitChoice(player) && game().getRound() < 6)
-        playCard(player);
+        playTwinFirst(player);
     // The rival has ended itself at its choice of round 5, and this client has played that round for it.
     EXPECT_FALSE(rival->isRunning());
     EXPECT_TRUE(WIFSIGNALED(rival->finish()));
     EXPECT_TRUE(sandbox.logged("IsOnline Round[5]"));
     ASSERT_EQ(game().getRound(), 6);
-    playCard(player);
+    playTwinFirst(player);
     player.waitUntil("the wait for round 7", isWaiting, kLongestMatch);
 
     plan.rejoins = true;

@@ -86,6 +86,16 @@ TEST_F(PvpReplies, AnAbsentOpponentsRoundIsPlayedOnceAndAgainInTheNextMatch) {
         EXPECT_TRUE(helpRoundStarted()) << "match " << match;
     }
 
+    // Only a client that waits plays for the absent side; one that is choosing keeps its turn.
+    joinAs(0, teams);
+    startMatch(true);
+    service().callBack(absent);
+    EXPECT_EQ(game().battleMode, BattleMode::PvpRound);
+    EXPECT_FALSE(game().opponentOffline);
+
+    joinAs(0, teams);
+    startMatch(false);
+    service().callBack(absent);
     hud().autoFight = true;
     runUntil([] { return game().battleMode == BattleMode::PvpWaiting && game().getRound() == 3; });
     service().callBack(absent);

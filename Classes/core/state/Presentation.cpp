@@ -1,4 +1,5 @@
 #include "core/GlobalData.h"
+#include "core/widgets/Layout.h"
 #include "engine/render/Pictures.h"
 #include "entry/UILoading.h"
 
@@ -56,6 +57,8 @@ std::vector<std::string> sheetsOf(eResources group) {
     return {};
 }
 
+}  // namespace
+
 void addSideEdge(Node& screen, float x, Point anchor, const char* trim) {
     const bool mirrored = anchor == Anchor::BottomRight;
     float y = 0;
@@ -66,8 +69,6 @@ void addSideEdge(Node& screen, float x, Point anchor, const char* trim) {
     }
     screen.add(Sprite::create(trim), {.at = {x - 1, 0}, .anchor = anchor, .z = kEdgeZ});
 }
-
-}  // namespace
 
 Node* GlobalData::getTopLayer() const {
     return layerRegistry.empty() ? nullptr : layerRegistry.back().second.get();

@@ -8,6 +8,8 @@ namespace kvor {
 
 /// Where a point of the design area lies in the window, which may be wider.
 Point inDesignArea(Point point);
+/// A side of the window's armoured frame, from the bottom up, with its trim: at x and facing inwards.
+void addSideEdge(Node& screen, float x, Point anchor, const char* trim);
 
 /// Moves `node` sideways so that it begins `gap` to the right of its sibling `previous`, whatever their anchors.
 void placeAfter(Node& node, const Node& previous, float gap = 0);

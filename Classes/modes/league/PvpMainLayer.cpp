@@ -17,6 +17,7 @@ constexpr int kOwnDeckText = 20423;
 constexpr int kSwitchDeckText = 20424;
 constexpr int kDeckText = 20425;
 constexpr int kFindMatchText = 20428;
+constexpr int kLeagueDeckType = 1;
 constexpr int kOwnDeckType = 2;
 
 constexpr auto kBoard = "league_board.png";
@@ -46,9 +47,11 @@ PvpMainLayer::PvpMainLayer() {
     add(Label::create(text(kDeckText) + text(ownDeck ? kOwnDeckText : kLeagueDeckText), kFontSize),
         {.at = inDesignArea(kDeckAt)});
     Menu* menu = add(Menu::create());
-    // The protocol has no request that changes the deck type, so this button only names the other one.
+    // The protocol has no request that changes the deck type, so this button only names the other one, in its
+    // caption and its tag.
     const std::string offer = text(kSwitchDeckText) + text(ownDeck ? kLeagueDeckText : kOwnDeckText);
-    menu->add(makeButton(kButton, {offer, kFontSize}, {}), {.at = inDesignArea(kDeckButtonAt)});
+    menu->add(makeButton(kButton, {offer, kFontSize}, {}),
+              {.at = inDesignArea(kDeckButtonAt), .tag = ownDeck ? kLeagueDeckType : kOwnDeckType});
     menu->add(makeButton(kButton, {text(kFindMatchText), kFontSize}, [] { service().pvpToMakePair(); }),
               {.at = inDesignArea(kMatchButtonAt)});
 }

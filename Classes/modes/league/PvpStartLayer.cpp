@@ -45,7 +45,7 @@ PvpStartLayer::PvpStartLayer() {
     add(Sprite::create(kPoster), {.at = inDesignArea(kPosterAt)});
     addLine(text(StartText::Title), kHeadingSize, 100);
     addLine(text(league.leagueOpen ? StartText::Open : StartText::Closed), kHeadingSize, 150);
-    addLine(std::to_string(league.gamesInProgress) + text(StartText::Playing), 22, 184);
+    addLine(std::to_string(league.gamesInProgress) + text(StartText::Playing), 22, 180);
 
     Menu* menu = add(Menu::create());
     menu->add(makeButton(kButton, {text(StartText::Catalogue), kCaptionSize}, &PvpStartLayer::openCatalogue),

@@ -1,6 +1,7 @@
 #include "modes/league/UIPvpContentLayer.h"
 
 #include "core/GlobalData.h"
+#include "core/widgets/Layout.h"
 #include "modes/league/PvpArmyGuide.h"
 #include "modes/league/PvpCardManage.h"
 #include "modes/league/PvpMainLayer.h"
@@ -11,8 +12,10 @@
 namespace kvor {
 namespace {
 
+/// Beneath the frame, so that the page below the league does not show through.
 constexpr auto kBackdrop = "1a026.png";
-constexpr int kBackdropZ = -1;
+constexpr int kBackdropZ = -2;
+constexpr int kFrameZ = -1;
 
 Ref<Layer> createPage(EPvpChildLayer kind) {
     switch (kind) {
@@ -38,7 +41,9 @@ UIPvpContentLayer* UIPvpContentLayer::getInstance() {
 
 UIPvpContentLayer::UIPvpContentLayer() {
     add(NineSlice::create(kBackdrop, {}, winSize()), {.at = winSize().centre(), .z = kBackdropZ});
-    game().CreateEdgeForAndroid(this);
+    Layer* frame = add(Layer::create(), {.z = kFrameZ});
+    addSideEdge(*frame, 0, Anchor::BottomLeft, "Left.png");
+    addSideEdge(*frame, winSize().width, Anchor::BottomRight, "right.png");
 }
 
 Layer* UIPvpContentLayer::layerWithType(EPvpChildLayer kind) const {
@@ -47,7 +52,11 @@ Layer* UIPvpContentLayer::layerWithType(EPvpChildLayer kind) const {
 
 void UIPvpContentLayer::pushLayer(EPvpChildLayer kind) {
     if (const auto page = createPage(kind))
-        pages_.push_back(add(page, {.tag = kind}));
+        pushLayer(page, kind);
+}
+
+void UIPvpContentLayer::pushLayer(const Ref<Layer>& page, EPvpChildLayer kind) {
+    pages_.push_back(add(page, {.tag = kind}));
     hideCoveredPages();
 }
 
@@ -67,8 +76,13 @@ void UIPvpContentLayer::popAllLayer() {
 }
 
 void UIPvpContentLayer::OnChangeChild(EPvpChildLayer kind) {
+    const auto page = createPage(kind);
+    if (!page) {
+        logError("The league has no page of kind %d", static_cast<int>(kind));
+        return;
+    }
     popAllLayer();
-    pushLayer(kind);
+    pushLayer(page, kind);
 }
 
 /// The catalogue fills the screen; the buttons beneath it must not take its touches.

@@ -23,11 +23,13 @@ public:
     /// Null when no page of the kind is open.
     Layer* layerWithType(EPvpChildLayer kind) const;
     void pushLayer(EPvpChildLayer kind);
+    /// Tags the page with its kind and lays it on top.
+    void pushLayer(const Ref<Layer>& page, EPvpChildLayer kind);
     /// Does nothing for a page that is not on the stack.
     void popLayer(Layer* page);
     void popLayer(EPvpChildLayer kind);
     void popAllLayer();
-    /// Replaces all pages by one.
+    /// Replaces all pages by one; keeps them when that one cannot be built.
     void OnChangeChild(EPvpChildLayer kind);
 
 private:

@@ -252,7 +252,6 @@ void PVPPlatform::OnGoSex() {
     waiting_ = true;
     matchButton_->setVisible(false);
     waitingLabel_->setVisible(true);
-    updateWaiting();
     schedule(&PVPPlatform::updateWaiting, {.interval = kWaitingInterval});
     service().PVPWant();
     service().pvpGetUsers(listBegin_, listEnd_, kLaterPage);
