@@ -1,3 +1,4 @@
+#include "battle/result/UIFightEnd.h"
 #include "core/player/UserInfo.h"
 #include "core/text/Duration.h"
 #include "home/tutorial/BeginnersGuide.h"
@@ -61,6 +62,37 @@ TEST_F(ArenaReplies, ProtectionEndsWhenTheServerReportsNone) {
     advance(1.1f);
     EXPECT_FALSE(own.avoidWarActive);
     EXPECT_FALSE(Target(text(20221)).spot());
+}
+
+TEST_F(ArenaReplies, AResultMovesGloryEitherWayAndReportsOnlyMoneyThatChanged) {
+    struct Case {
+        bool won;
+        int moneyBefore;
+        std::string money;
+        int gloryAfter;
+        int moneyAfter;
+        std::vector<JavaArguments> rewards;
+    };
+    const Case cases[]{
+        {true, 500, ",money:650", 17, 650, {{150.0, std::string("比武结束奖励金币")}}},
+        {false, 500, ",money:500", -7, 500, {}},
+        {true, 0, ",money:650", 17, 650, {}},
+        {true, 500, "", 17, 500, {}},
+    };
+    for (const Case& each : cases) {
+        own.glory = 5;
+        own.setMoney(each.moneyBefore);
+        game().battleWon = each.won;
+        java.calls.clear();
+        receive("n:tournamentResultOK,result:0,attackHonor:12,gainExp:20,exp:30,rankLevel:2,winS:1" + each.money);
+
+        EXPECT_EQ(own.glory, each.gloryAfter) << each.won;
+        EXPECT_EQ(own.getMoney(), each.moneyAfter) << each.moneyBefore << each.money;
+        EXPECT_EQ(java.callsOf("onReward"), each.rewards) << each.moneyBefore << each.money;
+        EXPECT_EQ(std::tuple(own.exp, own.winStreak), std::tuple(30, 1));
+        EXPECT_TRUE(findScreen<UIFightEnd>());
+        closeScreensExcept({});
+    }
 }
 
 }  // namespace
