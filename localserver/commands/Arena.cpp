@@ -157,7 +157,9 @@ void finishChallenge(Request& request) {
 }
 
 void tellProtection(Request& request) {
-    request.reply().set("AvoidWarTime", wireTime(request.me().arena.protectedUntil));
+    // 0 stands for no protection, not for a moment on the wire's clock.
+    const Time until = request.me().arena.protectedUntil;
+    request.reply().set("AvoidWarTime", until == 0 ? 0 : wireTime(until));
 }
 
 void buyProtection(Request& request) {

@@ -96,8 +96,10 @@ TEST_F(Arena, TheDefenderReadsTheReportsAndTakesRevenge) {
     attackedBy(*signInOther("Bob", contender), false);
     player.moveClock(10 * kMinute);
     attackedBy(*signInOther("Ann", contender), true);
+    server.editPlayer(kName, [](localserver::Player& me) { me.arena.protectedUntil = now() + kHour; });
 
     goTo(player, BarButton::Arena);
+    player.expectText(text(20221));
     player.expect(Target("2").within(picture("1a007_1.png").nearest(kReportsTab).matches().at(0).node));
     player.screenshot("arena-new-reports");
     player.tap(kReportsTab);
@@ -107,9 +109,19 @@ TEST_F(Arena, TheDefenderReadsTheReportsAndTakesRevenge) {
     EXPECT_GT(Target("Ann").spot()->y, Target("Bob").spot()->y);
     EXPECT_EQ(kRevenge.matches().size(), 1U);
 
+    // Revenge asks first while the own protection runs; cancelling asks nothing of the server.
     player.tap(kRevenge);
+    player.expectText(text(20235));
+    player.tap(text(Text::Cancel));
+    player.expectGone(text(20235));
+    EXPECT_FALSE(findScreen<UIFight>());
+    EXPECT_EQ(server.player(kName).arena.points, 10);
+
+    player.tap(kRevenge);
+    player.tap(text(31042));
     player.expectScreen<UIFight>();
     EXPECT_EQ(he, "Ann");
+    EXPECT_EQ(server.player(kName).arena.protectedUntil, 0);
     decideBattle(player, true);
     EXPECT_FALSE(server.player("Ann").arena.reports.front().won);
     EXPECT_EQ(ownPlayer()->glory, stored().glory);

@@ -69,7 +69,7 @@ void StandingPanel::addRewardBox(float y, const std::string& heading, const TRan
     add(Sprite::create(heading), {.at = {box.minX() + 10, box.maxY()}, .anchor = Anchor::Left});
     if (!band)
         return;
-    const Label* reward = add(Label::create(format("%s: %d", band->des.c_str(), band->gainGold), 22),
+    const Label* reward = add(Label::create(format("%s:%d", band->des.c_str(), band->gainGold), 22),
                               {.at = {box.minX() + 5, y}, .anchor = Anchor::Left});
     add(Sprite::create(ResourceIcon::Gold), {.at = {reward->boundingBox().maxX() + 20, y}, .scale = 0.8f});
 }

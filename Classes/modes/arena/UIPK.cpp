@@ -197,6 +197,7 @@ void UIPK::updatePoints() {
 
 void UIPK::updateProtection() {
     UserInfo& player = *ownPlayer();
+    // Also for a time of 0, which means none: a flag left standing would refuse every purchase of protection.
     const std::time_t left = player.avoidWarTime - kServerClockOffset - now();
     player.avoidWarActive = left > 0;
     avoidWarLabel->setVisible(player.avoidWarActive);

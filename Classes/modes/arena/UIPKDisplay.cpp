@@ -69,6 +69,7 @@ void UIPKDisplay::onExit() {
 }
 
 void UIPKDisplay::buildTabs() {
+    // Above the tabs: the marker is an arrow at the open tab's edge, which the tab would half cover.
     highlight = add(makeTabMarker(), {.z = Depth::Badge});
     Menu* menu = add(Menu::create(), {.z = Depth::Tabs});
     for (int index = 0; index < TabCount; ++index) {

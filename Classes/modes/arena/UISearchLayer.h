@@ -29,7 +29,8 @@ private:
 
     Label* prompt_ = nullptr;
     Menu* menu_ = nullptr;
-    int promptTicks_ = 0;
+    /// Shared by every search, so that a new one goes on where the last stopped.
+    static inline int promptTicks_ = 0;
 };
 
 }  // namespace kvor

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "battle/result/UIFightEnd.h"
 #include "core/platform/AnalyticsTexts.h"
 #include "core/platform/TalkingDataManager.h"
@@ -31,6 +33,20 @@ TReportInfo readReport(const Fields& entry) {
             .rankLevel = entry.text(RankLevel)};
 }
 
+/// An opponent is kept only with the leader of its team, the first card of field 6 that is one.
+std::optional<TEnemyInfo> readEnemy(const Fields& entry) {
+    enum { UserId, Name, Team = 6, FieldCount };
+    if (entry.size() < FieldCount)
+        return std::nullopt;
+    const Fields cards = entry.list(Team, "$");
+    const auto leader = std::ranges::find_if(cards, [](const std::string& card) { return card.starts_with('1'); });
+    if (leader == cards.end())
+        return std::nullopt;
+    // The id travels in 32 bits here.
+    return TEnemyInfo{
+        .userId = entry.number(UserId), .name = entry.text(Name), .leaderCardId = GlobalData::string2int(*leader)};
+}
+
 void readArenaData(const ServiceMessage& reply, UserInfo& player) {
     player.arenaX = reply.number("X");
     player.arenaY = reply.number("Y");
@@ -46,6 +62,11 @@ void readArenaData(const ServiceMessage& reply, UserInfo& player) {
     player.reports.clear();
     for (const Fields& entry : reply.records("message", ";", "|"))
         player.reports.push_back(readReport(entry));
+    player.enemies.clear();
+    for (const Fields& entry : reply.records("users", ";", "|")) {
+        if (auto enemy = readEnemy(entry))
+            player.enemies.push_back(std::move(*enemy));
+    }
 }
 
 void meetOpponent(const std::string& name, int level) {
