@@ -4,6 +4,7 @@
 #include "core/platform/TalkingDataManager.h"
 #include "core/player/UserInfo.h"
 #include "core/widgets/UIWaitingWindow.h"
+#include "home/tutorial/BeginnersGuide.h"
 #include "server/Service.h"
 
 namespace kvor {
@@ -48,8 +49,14 @@ void UIFight::stopPlay() {
     state.animationQueue.clear();
     state.pendingPvpRounds.clear();
     director().setTimeScale(1);
-    if (state.battleKind == BattleKind::Campaign)
-        state.shownGuideStep = GlobalData::kNoGuideStep;
+    if (state.battleKind == BattleKind::Campaign) {
+        // A first battle that ends early may leave a step in the way of the result.
+        if (std::exchange(state.shownGuideStep, GlobalData::kNoGuideStep) > 0)
+            BeginnersGuide::RemoveGuide();
+        // A first battle given up before its bomb fell must not carry its ambush into the next one.
+        if (state.guideIndex >= GuideStep::AmbushDue && state.guideIndex <= GuideStep::BombFalls)
+            state.guideIndex = GuideStep::Start;
+    }
 }
 
 void UIFight::afterGameOver() {

@@ -63,6 +63,11 @@ void explainRefusal(int code, UpgradeText reason) {
     showMessageBox({.title = text(UpgradeText::RefusalTitle), .text = text(reason)}, ZOrder::MessageBox);
 }
 
+// The tutorial swallows every touch while it waits for the upgrade, so a refusal moves it on as a login would.
+void endGuidedUpgrade() {
+    BeginnersGuide::advance(GuideStep::UpgradeRunning, GuideStep::UpgradeOpenTeam);
+}
+
 }  // namespace
 
 Ref<UICardManageUpgrade> UICardManageUpgrade::create() {
@@ -137,15 +142,19 @@ void UICardManageUpgrade::showPrices() {
 
 void UICardManageUpgrade::menusureCallBack() {
     BeginnersGuide::advance(GuideStep::UpgradeConfirm, GuideStep::UpgradeRunning);
-    if (!chosen_)
-        return showNotice(text(UpgradeText::NothingChosen), ZOrder::UpperDialog);
+    if (!chosen_) {
+        showNotice(text(UpgradeText::NothingChosen), ZOrder::UpperDialog);
+        return endGuidedUpgrade();
+    }
     if (!preview_)
         return updateCardError(Refusal::NotUpgradable);
     if (ownPlayer()->getMoney() < chosen_->getUpdateNeedMoney())
         return updateCardError(Refusal::NotEnoughMoney);
     const int copies = ownedCopies(chosen_->getCardID());
-    if (copies == 0)
-        return showNotice(text(UpgradeText::NotOwned));
+    if (copies == 0) {
+        showNotice(text(UpgradeText::NotOwned));
+        return endGuidedUpgrade();
+    }
     requestUpgrade(*chosen_, copies);
 }
 
@@ -157,7 +166,8 @@ void UICardManageUpgrade::requestUpgrade(const card& chosen, int copies) {
         service().CopyCard(chosen.getCardID());
         game().cardActionContext = CardActionContext::Upgrade;
     } else {
-        return showFragmentShortage(&notEnoughFragment, ZOrder::MessageBox);
+        showFragmentShortage(&notEnoughFragment, ZOrder::MessageBox);
+        return endGuidedUpgrade();
     }
     UIWaitingWindow::CreateWaitingWindow();
     setBusy(true);
@@ -192,6 +202,7 @@ void UICardManageUpgrade::onTransformed() {
 
 void UICardManageUpgrade::updateCardError(int code) {
     setBusy(false);
+    endGuidedUpgrade();
     // A copy may have been made before the upgrade was refused.
     showPrices();
     refreshCardArray();

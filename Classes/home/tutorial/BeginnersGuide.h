@@ -40,6 +40,7 @@ public:
     static bool wasShown(int hint);
 
     bool init(int step, const GuideData& data);
+    int step() const { return guideStep; }
 
     bool ccTouchBegan(const Touch& touch) override;
     void ccTouchEnded(const Touch& touch) override;

@@ -13,6 +13,7 @@ public:
     /// Repeats the gesture for ever and tells each time that the hand has lifted.
     void repeat(const Callback<Node*>& onLift);
     void playOnce(const Callback<Node*>& onDone);
+    const GuideGesture& gesture() const { return gesture_; }
 
 private:
     Point fingertip() const;
