@@ -95,6 +95,9 @@ public:
     static void RemoveResources(eResources group);
     /// Frames the design area of a screen that is wider than it.
     void CreateEdgeForAndroid(Node* screen) const;
+    /// The width between the outer sides of the side edges. A window wider than the frame of 1136 leaves a
+    /// margin beyond each edge; a layout that follows the window's width keeps to this width there instead.
+    float framedWidth() const;
     /// Has the loading screen preload the skills' animations.
     void initAnimation() const;
     void ChangeToBackGroundMusic(eMusic music);

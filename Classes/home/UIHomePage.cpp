@@ -16,6 +16,8 @@
 #include "core/widgets/UIWaitingWindow.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureCache.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/ProgressTimer.h"
 #include "home/LobbyTexts.h"
 #include "home/bars/Ghost.h"
@@ -76,6 +78,17 @@ constexpr float kTipPadding = 15;
 
 enum class Child { ChatStrip = 1, ChatInput = 2, EnergyPanel = 333 };
 enum class Z { Scenery = -1, Texts = 1, Entrances = 2, ChatInput = 2, Reminders = 3 };
+
+/// The page, or where a window wider than the frame would show the scenery's jets in its margins, a clip to the
+/// frame.
+Node& sceneryHolder(Node& page) {
+    const float margin = (winSize().width - game().framedWidth()) / 2;
+    if (margin <= 0)
+        return page;
+    auto frame = LayerColor::create(Colors::White, 255, {game().framedWidth(), winSize().height});
+    frame->setPosition({margin, 0});
+    return *page.add(ClippingNode::create(frame), {.z = Z::Scenery});
+}
 
 Point inWindow(Point designed) {
     return designed + Point{game().edgeOffset, 0};
@@ -160,7 +173,7 @@ bool UIHomePage::init() {
     SDKDelegate::getInstance()->SetToolBarVisible(true);
 
     game().CreateEdgeForAndroid(this);
-    add(Armature::create(kScenery), {.at = winSize().centre(), .z = Z::Scenery})->play();
+    sceneryHolder(*this).add(Armature::create(kScenery), {.at = winSize().centre(), .z = Z::Scenery})->play();
     buildPortrait(*player);
     buildEntrances();
     buildResourcePanels(*player);

@@ -83,6 +83,8 @@ TEST_P(Tour, TheHomePageAndItsPopups) {
     player.wait(0.5f);
     player.type("Hold the line");
     shoot("chat");
+    EXPECT_LE(picture("1c009_1.png").nearest(text(20100)).matches().at(0).area.maxX(),
+              winSize().width - game().edgeOffset);
     player.tap(text(20100));
     player.expectText("Hold the line");
 
@@ -128,6 +130,9 @@ TEST_P(Tour, TheOtherPageAndWhatItLeadsTo) {
     player.tap(text(13008));
     player.expectScreen<UIRankingList>();
     shoot("ranking");
+    const auto ownRank =
+        std::ranges::min(Target("Lieutenant").matches(), {}, [](const Seen& seen) { return seen.area.minX(); });
+    EXPECT_LT(ownRank.area.maxX(), nodeOf<TableView>().matches().at(0).area.minX());
     player.tap(kBack);
 
     player.tap(text(13003));

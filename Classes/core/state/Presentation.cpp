@@ -98,6 +98,10 @@ void GlobalData::CreateEdgeForAndroid(Node* screen) const {
     addSideEdge(*screen, winSize().width - edgeInset, Anchor::BottomRight, "right.png");
 }
 
+float GlobalData::framedWidth() const {
+    return winSize().width - 2 * std::max(edgeInset, 0.f);
+}
+
 void GlobalData::initAnimation() const {
     auto* loading = findScreen<UILoading>();
     if (!loading)

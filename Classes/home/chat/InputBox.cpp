@@ -1,5 +1,6 @@
 #include "home/chat/InputBox.h"
 
+#include "core/GlobalData.h"
 #include "core/platform/AndroidSDK.h"
 #include "core/text/SensitiveWords.h"
 #include "core/text/Text.h"
@@ -33,7 +34,7 @@ Ref<InputBox> InputBox::create() {
 
 bool InputBox::init() {
     listenToTouches(kTouchPriority, Swallow::No);
-    const Size size{winSize().width - 500, 52};
+    const Size size{game().framedWidth() - 500, 52};
     const Point centre{winSize().width / 2 - 100, 140};
     add(NineSlice::create("1a022.png", {}, size), {.at = centre});
     field_ =

@@ -46,9 +46,9 @@ Point inWindow(float x, float y) {
     return {x + game().edgeOffset, y};
 }
 
-/// A point at fractions of the window, shifted like the rest of the page.
+/// A point at fractions of the framed window, shifted like the rest of the page.
 Point atShare(float across, float up) {
-    return winSize().at(across, up) + Point{game().edgeOffset, 0};
+    return {game().framedWidth() * across + game().edgeOffset, winSize().height * up};
 }
 
 /// A strip made of a picture and its mirror image.
