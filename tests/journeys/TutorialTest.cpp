@@ -81,6 +81,7 @@ protected:
             // Once what comes in has settled.
             photographed.push_back(step);
             player.wait(kSettling);
+            awaitTouchingFinger(*guide);
             player.screenshot(album + "-" + std::to_string(step));
             return true;
         }
@@ -101,6 +102,16 @@ protected:
         player.waitUntil("step " + std::to_string(step) + " gives way",
                          [&] { return !acted || acted->step() != step || overlay() != acted.get(); });
         return true;
+    }
+
+    /// A tapping hand is in sight for a moment of each round; the picture waits for it to touch.
+    void awaitTouchingFinger(BeginnersGuide& guide) {
+        auto* finger = pieceOf<GuideFinger>(guide);
+        if (!finger || finger->gesture().to)
+            return;
+        const Node* hand = pieceOf<Sprite>(*finger);
+        player.waitUntil("the finger of step " + std::to_string(guide.step()) + " touches",
+                         [&] { return hand->opacity() == 255 && hand->scale() == 1; });
     }
 
     /// The blinking line, the marker that bobs under a message, or a message over a screen dimmed all over.

@@ -1,5 +1,7 @@
 #include "cards/Sides.h"
 #include "cards/card.h"
+#include "core/player/userManager.h"
+#include "home/tutorial/BeginnersGuide.h"
 #include "tests/support/BattleFixture.h"
 
 namespace kvor {
@@ -125,6 +127,27 @@ TEST_F(Preparation, NothingOfAnAbandonedBattleReachesTheNext) {
     EXPECT_EQ(state.getRound(), 1);
     EXPECT_FALSE(state.opponentOffline);
     EXPECT_TRUE(state.animationQueue.empty());
+}
+
+TEST_F(Preparation, AFirstBattleGivenUpDuringItsScriptedEventsLeavesTheTutorialAtTheLobby) {
+    seed(6);
+    for (const auto& [step, progress] : {std::pair{GuideStep::SecondCardHint, GuideStep::AmbushDue},
+                                         {GuideStep::Paratroopers, GuideStep::Paratroopers},
+                                         {GuideStep::PlayBomb, GuideStep::PlayBomb}}) {
+        UserInfo& own = joinAs(0, {randomTeam(), randomTeam()});
+        userManager::getSingle()->init(kComputerSide);
+        own.PrepareToFight(1, 0, *game().missionTable.find(1));
+        ASSERT_TRUE(findScreen<UIFight>());
+        game().shownGuideStep = GuideStep::KeepPlaying;
+        BeginnersGuide::ShowGuide(step);
+        ASSERT_TRUE(runningScene().childByTag(Tag::Guide)) << step;
+        ASSERT_EQ(game().guideIndex, progress);
+
+        battle().stopPlay();
+        runFrame();
+        EXPECT_EQ(game().guideIndex, GuideStep::Start) << step;
+        EXPECT_FALSE(runningScene().childByTag(Tag::Guide)) << step;
+    }
 }
 
 }  // namespace
