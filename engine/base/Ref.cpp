@@ -32,6 +32,7 @@ const std::shared_ptr<const RefCounted*>& RefCounted::watchCell() const {
 void collectUnreferenced() {
     auto& objects = abandonedObjects();
     // Indexed: a destructor abandons what it owned, which joins the end of the list.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const RefCounted* object = objects[i];
         if (object->references_ == 0)

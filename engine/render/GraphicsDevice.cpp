@@ -76,6 +76,7 @@ GLuint linkProgram(const std::string& fragment) {
 void describeAttribute(Attribute attribute, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a pointer.
                           reinterpret_cast<void*>(offset));
 }
 

@@ -25,6 +25,7 @@ void Scheduler::tick(float seconds) {
 
     // By index, up to the present ends: callbacks add to both lists.
     const std::size_t count = activities_.size();
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, dependents = dependents_.size(); i < dependents; ++i) {
         if (Scheduler* dependent = dependents_[i])
             dependent->tick(seconds);

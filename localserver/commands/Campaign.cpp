@@ -47,7 +47,7 @@ Loot rollLoot(Request& request, const Record& mission, bool firstClear) {
 /// Everything that a won or swept mission brings, experience aside.
 Loot collectWin(Request& request, const Record& mission, bool firstClear) {
     Player& me = request.me();
-    const Loot loot = rollLoot(request, mission, firstClear);
+    Loot loot = rollLoot(request, mission, firstClear);
     for (const CardId card : loot.cards)
         me.addCard(card);
     if (loot.fragments > 0)

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "localserver/commands/Payment.h"
 #include "localserver/model/StartingKit.h"
 #include "tests/localserver/ServerFixture.h"

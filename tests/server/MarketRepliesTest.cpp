@@ -54,7 +54,7 @@ TEST_F(MarketReplies, MarketDataOffersOnlyWhatIsComplete) {
     EXPECT_EQ(findGoods(Goods::Money)->goldPrice, 30);
 
     UIQuickBuy::QuickBuy(Goods::PkPoints, Payment::Gold);
-    EXPECT_FALSE(runningScene().children().size());
+    EXPECT_TRUE(runningScene().children().empty());
 
     showScreen(UIMarketDisplay::create())->EnterPage(MarketPage::Recharge);
     advance(1);

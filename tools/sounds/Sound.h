@@ -13,6 +13,7 @@ struct Glide {
     double from = 0;
     double to = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the defaulted comparison for a null.
     auto operator<=>(const Glide&) const = default;
 };
 
@@ -27,6 +28,7 @@ struct Voice {
     double attack = 0;
     double hold = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the defaulted comparison for a null.
     auto operator<=>(const Voice&) const = default;
 };
 

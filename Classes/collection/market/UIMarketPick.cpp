@@ -213,6 +213,7 @@ void UIMarketPick::revealAtLength(int cardId) {
 
 Point UIMarketPick::gridPoint() const {
     const auto column = static_cast<float>(revealIndex_ % kCardsPerRow);
+    // NOLINTNEXTLINE(bugprone-integer-division): the grid's rows are whole.
     const auto row = static_cast<float>(revealIndex_ / kCardsPerRow);
     return {game().edgeOffset + 130 + 150 * column, 0.8f * winSize().height - 210 * row};
 }

@@ -1,5 +1,7 @@
 #include "entry/account/AccountDialog.h"
 
+#include <algorithm>
+
 #include "core/Screens.h"
 #include "core/text/Text.h"
 #include "core/widgets/Buttons.h"

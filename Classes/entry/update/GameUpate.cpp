@@ -1,5 +1,7 @@
 #include "entry/update/GameUpate.h"
 
+#include <filesystem>
+
 #include "core/BuildSettings.h"
 #include "core/GlobalData.h"
 #include "core/platform/AndroidSDK.h"

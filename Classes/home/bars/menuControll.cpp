@@ -1,6 +1,6 @@
 #include "home/bars/menuControll.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "collection/manage/UICardManageDisplay.h"
 #include "collection/market/Prices.h"
@@ -273,8 +273,9 @@ void menuControll::refreshRemindSign() {
     const bool rewardsWait = data.gainCount > 0 || data.achievementCount > 0 || data.dailyTaskCount > 0;
     homeDot_->setVisible(rewardsWait && !data.awardsSeen);
     tournamentDot_->setVisible(data.hasNewReport);
-    marketDot_->setVisible(
-        std::ranges::any_of(game().drawCards | std::views::take(kDrawPoolsWithFreeDraws), hasFreeDraw));
+    const std::vector<TDrawCard>& pools = game().drawCards;
+    const auto freeDrawPools = std::min(pools.size(), std::size_t{kDrawPoolsWithFreeDraws});
+    marketDot_->setVisible(std::any_of(pools.begin(), pools.begin() + freeDrawPools, hasFreeDraw));
 }
 
 void menuControll::hideHomeDot() {

@@ -142,7 +142,7 @@ Size DailyAttendance::cellSizeForTable(TableView& /*table*/) {
 
 Ref<TableCell> DailyAttendance::tableCellAtIndex(TableView& table, int index) {
     auto row = table.emptyCell();
-    const auto first = static_cast<std::size_t>(index * kDaysPerRow);
+    const auto first = static_cast<std::size_t>(index) * kDaysPerRow;
     Point position = OneDay::kSize.centre();
     for (std::size_t day = first; day < std::min(first + kDaysPerRow, DailyAttendanceData.size()); ++day) {
         row->add(OneDay::create(DailyAttendanceData[day]), {.at = position});
