@@ -66,11 +66,11 @@ void FrameTimer::runFrame(float seconds) {
     director().step(seconds);
     const Size view = winSize();
     const DrawList& list = renderer_.record(*director().runningScene(), view, kWindowSize.height / view.height);
-    cpu_.push_back(watch.milliseconds());
+    times_.cpu.push_back(watch.milliseconds());
     device_->draw(list, {{}, kWindowSize});
     // Reading a pixel back waits until the rasteriser has drawn the whole frame.
     device_->readPixels({1, 1});
-    total_.push_back(watch.milliseconds());
+    times_.total.push_back(watch.milliseconds());
 }
 
 }  // namespace bench

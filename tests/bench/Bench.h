@@ -38,6 +38,12 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+/// In milliseconds, one of each for each frame.
+struct FrameTimes {
+    std::vector<double> cpu;
+    std::vector<double> total;
+};
+
 /// Steps the running scene one frame at a time, and times each frame twice: up to the end of the scene walk
 /// and batching, and up to the moment the rasteriser has finished drawing it into an offscreen window of
 /// 1136 x 640 pixels. The window's OpenGL ES may be software, as it is on a machine without a display.
@@ -50,16 +56,13 @@ public:
 
     void runFrame(float seconds);
 
-    /// In milliseconds.
-    const std::vector<double>& cpuTimes() const { return cpu_; }
-    const std::vector<double>& totalTimes() const { return total_; }
+    const FrameTimes& times() const { return times_; }
 
 private:
     std::unique_ptr<engine::Window> window_;
     std::shared_ptr<engine::GraphicsDevice> device_;
     engine::Renderer renderer_;
-    std::vector<double> cpu_;
-    std::vector<double> total_;
+    FrameTimes times_;
 };
 
 // The groups of measurements. A fault of the game is reported as a failure of GoogleTest, or thrown.

@@ -1,7 +1,7 @@
 #include "tests/bench/Bench.h"
 namespace bench {
-void measureFrames() {}
-void measureSprites() {}
+
+
 void measureFirstFrame() {}
 void measureScreens() {}
 }
