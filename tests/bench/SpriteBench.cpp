@@ -84,9 +84,8 @@ double sdlRendererFramesPerSecond() {
         throw std::runtime_error(SDL_GetError());
     {
         const auto size = FrameTimer::kWindowSize;
-        const Owned<SDL_Window, SDL_DestroyWindow> window(
-            required(SDL_CreateWindow("SDL_Renderer", 0, 0, static_cast<int>(size.width),
-                                      static_cast<int>(size.height), SDL_WINDOW_OPENGL)));
+        const Owned<SDL_Window, SDL_DestroyWindow> window(required(SDL_CreateWindow(
+            "SDL_Renderer", 0, 0, static_cast<int>(size.width), static_cast<int>(size.height), SDL_WINDOW_OPENGL)));
         const Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(
             required(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED)));
         const Owned<SDL_Texture, SDL_DestroyTexture> texture(

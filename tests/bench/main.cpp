@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "tests/bench/Bench.h"
 
@@ -52,10 +55,20 @@ bool runAlone(void (*measure)()) {
 
 }  // namespace
 
-int main() {
+/// `kvor-bench battles frames` runs only those groups, as for profiling one of them.
+int main(int argc, char** argv) {
+    const std::vector<std::string> wanted(argv + 1, argv + argc);
     bool succeeded = true;
-    for (const auto measure : {bench::measureFrames, bench::measureSprites, bench::measureBattles,
-                               bench::measureFirstFrame, bench::measureScreens, bench::measureBattleMemory})
-        succeeded = runAlone(measure) && succeeded;
+    for (const auto& [name, measure] : std::initializer_list<std::pair<std::string, void (*)()>>{
+             {"frames", bench::measureFrames},
+             {"sprites", bench::measureSprites},
+             {"battles", bench::measureBattles},
+             {"startup", bench::measureFirstFrame},
+             {"screens", bench::measureScreens},
+             {"memory", bench::measureBattleMemory},
+         }) {
+        if (wanted.empty() || std::ranges::find(wanted, name) != wanted.end())
+            succeeded = runAlone(measure) && succeeded;
+    }
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }

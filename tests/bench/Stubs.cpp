@@ -1,7 +1,0 @@
-#include "tests/bench/Bench.h"
-namespace bench {
-
-
-void measureFirstFrame() {}
-void measureScreens() {}
-}
