@@ -9,7 +9,7 @@ namespace {
 using namespace kvor;
 
 constexpr int kWarmUpBattles = 5;
-constexpr double kBattleMilliseconds = 4000;
+constexpr int kTimedBattles = 300;
 constexpr int kTurnBattles = 60;
 constexpr unsigned kTenthBattle = 10;
 constexpr unsigned kLastBattle = 100;
@@ -85,8 +85,7 @@ void measureBattles() {
     // Whole battles, each from setting up its scene to its result and the closing of its screens, on one core.
     // Choosing the teams and signing the two sides in are left out.
     double spent = 0;
-    int played = 0;
-    for (; spent < kBattleMilliseconds; ++played) {
+    for (int played = 0; played < kTimedBattles; ++played) {
         battles.prepare(++seed);
         const Stopwatch watch;
         battles.start();
@@ -118,7 +117,7 @@ void measureBattles() {
         });
     }
     report("turn_p99_ms", percentile(turns, 0.99));
-    report("battles_per_s", played * 1000 / spent);
+    report("battles_per_s", kTimedBattles * 1000 / spent);
 }
 
 // Resident memory after the hundredth quick-ended battle, less that after the tenth, with a battle's screens

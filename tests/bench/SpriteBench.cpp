@@ -16,7 +16,8 @@ namespace {
 using namespace engine;
 
 constexpr int kSprites = 2000;
-constexpr int kFrames = 200;
+constexpr int kFrames = 100;
+constexpr int kRounds = 3;
 constexpr float kFrameSeconds = 1.f / 60;
 constexpr auto kPicture = "artresource/Icon/a/antiair.png";
 constexpr float kMargin = 20;
@@ -80,6 +81,8 @@ T* required(T* made) {
 double sdlRendererFramesPerSecond() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    // Linear filtering, as ours has: the default, nearest, is cheaper and looks worse on a turned sprite.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(SDL_GetError());
     {
@@ -120,9 +123,15 @@ double sdlRendererFramesPerSecond() {
 // Frames a second for 2,000 sprites of one 35 x 35 picture that move across a window of 1136 x 640 and turn,
 // ours over SDL_Renderer's, on the same OpenGL ES in the same process. A frame is everything from placing
 // the sprites to the rasteriser's end: for ours the director's step, the scene walk, batching and drawing.
+// The two take turns, three times, and the best of each counts, so that a burst of work elsewhere on the
+// machine is less likely to decide the figure.
 void measureSprites() {
-    const double ours = ourFramesPerSecond();
-    const double theirs = sdlRendererFramesPerSecond();
+    double ours = 0;
+    double theirs = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        ours = std::max(ours, ourFramesPerSecond());
+        theirs = std::max(theirs, sdlRendererFramesPerSecond());
+    }
     std::fprintf(stderr, "DEBUG ours %.1f theirs %.1f\n", ours, theirs);
     report("sprites_vs_sdl_renderer", ours / theirs);
 }
