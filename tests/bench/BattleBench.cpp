@@ -76,6 +76,7 @@ void measureBattles() {
     stayOnOneCore();
     QuickBattles battles;
     unsigned seed = 0;
+    // What only the first battles load, such as the pictures and animations of the cards, is left out.
     for (int i = 0; i < kWarmUpBattles; ++i) {
         battles.prepare(++seed);
         battles.start();

@@ -99,9 +99,6 @@ void measureFrames() {
         CardScrolling().scroll(timer);
         scrolling = timer.times();
     }
-    std::fprintf(stderr, "DEBUG battle %.2f %.2f scrolling %.2f %.2f\n", percentile(battle.cpu, 0.99),
-                 percentile(battle.total, 0.99), percentile(scrolling.cpu, 0.99),
-                 percentile(scrolling.total, 0.99));
     report("frame_cpu_p99_ms", std::max(percentile(battle.cpu, 0.99), percentile(scrolling.cpu, 0.99)));
     report("frame_total_p99_ms", std::max(percentile(battle.total, 0.99), percentile(scrolling.total, 0.99)));
 }

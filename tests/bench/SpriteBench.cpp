@@ -132,7 +132,6 @@ void measureSprites() {
         ours = std::max(ours, ourFramesPerSecond());
         theirs = std::max(theirs, sdlRendererFramesPerSecond());
     }
-    std::fprintf(stderr, "DEBUG ours %.1f theirs %.1f\n", ours, theirs);
     report("sprites_vs_sdl_renderer", ours / theirs);
 }
 
