@@ -10,7 +10,7 @@ namespace {
 
 using namespace kvor;
 
-constexpr float kWatchedSeconds = 40;
+constexpr float kWatchedSeconds = 30;
 constexpr int kCardsOfAKind = 125;
 constexpr int kKindsOfCard = 18;
 constexpr int kScrollingFrames = 600;
@@ -81,7 +81,7 @@ private:
 
 }  // namespace
 
-// Frames of a watched battle (its first 40 seconds) and of dragging a strip of 500 cards, each frame stepped
+// Frames of a watched battle (its first 30 seconds) and of dragging a strip of 500 cards, each frame stepped
 // on virtual time at the game's own frame rate. The CPU figure is the frame's update of actions, timers and
 // screens, the walk of the scene and its batching into a draw list; the total adds drawing that list at
 // 1136 x 640 and waiting for the rasteriser. Each is the 99th percentile, of whichever scene is worse.

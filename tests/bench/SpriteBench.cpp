@@ -49,6 +49,7 @@ double ourFramesPerSecond() {
     const auto scene = Scene::create();
     director().runScene(scene);
     std::vector<Sprite*> sprites;
+    sprites.reserve(kSprites);
     for (int i = 0; i < kSprites; ++i)
         sprites.push_back(scene->add(Sprite::create(kPicture)));
 

@@ -33,8 +33,9 @@ double launch(const std::string& dataFolder) {
     int pipe[2];
     if (::pipe(pipe) != 0)
         throw std::runtime_error("Cannot make a pipe");
+    const std::string probe = KVOR_FIRST_FRAME_PROBE;
     std::vector<std::string> settings{"XDG_DATA_HOME=" + dataFolder, "SDL_VIDEODRIVER=offscreen",
-                                      "SDL_AUDIODRIVER=dummy", "LD_PRELOAD=" KVOR_FIRST_FRAME_PROBE,
+                                      "SDL_AUDIODRIVER=dummy", "LD_PRELOAD=" + probe,
                                       "KVOR_FIRST_FRAME_FD=" + std::to_string(pipe[1])};
     std::vector<char*> environment;
     for (char** each = environ; *each; ++each)
@@ -64,11 +65,12 @@ double launch(const std::string& dataFolder) {
 }  // namespace
 
 // From starting the real program, in a profile of its own, offscreen and with the local server that it starts
-// itself, to the moment its first frame has been drawn and shown. The middle of five launches, the first of
-// which also makes the profile and the server's data.
+// itself (unless one is running already), to the moment its first frame has been drawn and shown. The middle
+// of five launches, the first of which also makes the profile and the server's data.
 void measureFirstFrame() {
     const std::string dataFolder = makeTemporaryFolder();
     std::vector<double> launches;
+    launches.reserve(kLaunches);
     for (int i = 0; i < kLaunches; ++i)
         launches.push_back(launch(dataFolder));
     std::filesystem::remove_all(dataFolder);

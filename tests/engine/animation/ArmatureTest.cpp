@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/animation/Armature.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/Stage.h"
