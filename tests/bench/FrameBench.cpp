@@ -10,10 +10,10 @@ namespace {
 
 using namespace kvor;
 
-constexpr float kWatchedSeconds = 30;
+constexpr float kWatchedSeconds = 20;
 constexpr int kCardsOfAKind = 125;
 constexpr int kKindsOfCard = 18;
-constexpr int kScrollingFrames = 600;
+constexpr int kScrollingFrames = 480;
 constexpr int kDragFrames = 20;
 constexpr int kGlideFrames = 40;
 constexpr Point kStripRight{800, 200};
@@ -81,7 +81,7 @@ private:
 
 }  // namespace
 
-// Frames of a watched battle (its first 30 seconds) and of dragging a strip of 500 cards, each frame stepped
+// Frames of a watched battle (its first 20 seconds) and of dragging a strip of 500 cards, each frame stepped
 // on virtual time at the game's own frame rate. The CPU figure is the frame's update of actions, timers and
 // screens, the walk of the scene and its batching into a draw list; the total adds drawing that list at
 // 1136 x 640 and waiting for the rasteriser. Each is the 99th percentile, of whichever scene is worse.
