@@ -17,8 +17,17 @@ constexpr std::size_t kFilesPerFrame = 4;
 
 using Paths = std::map<std::string, std::string>;
 
+/// A description as it was read, with the content it was read from.
+struct Parsed {
+    std::string content;
+    std::shared_ptr<const ArmatureData> data;
+};
+
 struct Cache {
-    std::map<std::string, std::shared_ptr<const ArmatureData>> dataByPath;
+    std::map<std::string, std::shared_ptr<const ArmatureData>> dataByPath;  ///< Loaded.
+    /// Every description read so far, loaded or not. A screen that loads its armatures each time it opens
+    /// then pays for reading the files, and parses only those that have changed.
+    std::map<std::string, Parsed> parsedByPath;
     Paths pathByName;  ///< Of every armature seen so far, loaded or not.
     bool indexRead = false;
 };
@@ -38,11 +47,23 @@ void readIndex() {
     }
 }
 
+std::shared_ptr<const ArmatureData> parsedAt(const std::string& path) {
+    auto content = files::read(path);
+    if (!content)
+        throw std::runtime_error("no such file");
+    Parsed& parsed = cache().parsedByPath[path];
+    if (!parsed.data || parsed.content != *content) {
+        auto data = std::make_shared<const ArmatureData>(ArmatureData::parse(*content));
+        parsed = {std::move(*content), std::move(data)};
+    }
+    return parsed.data;
+}
+
 std::shared_ptr<const ArmatureData> dataAt(const std::string& path) {
     if (const auto found = cache().dataByPath.find(path); found != cache().dataByPath.end())
         return found->second;
     try {
-        auto data = std::make_shared<const ArmatureData>(ArmatureData::read(path));
+        auto data = parsedAt(path);
         std::ranges::for_each(data->sheets, loadSheet);
         cache().pathByName[data->name] = path;
         return cache().dataByPath[path] = data;

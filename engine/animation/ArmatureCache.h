@@ -11,7 +11,8 @@ namespace engine {
 struct ArmatureData;
 
 /// Loads or drops a description ("artresource/anim/gun.ExportJson"), without counting. Live armatures
-/// keep their data, and one that is asked for while unloaded is loaded again.
+/// keep their data, and one that is asked for while unloaded is loaded again: its sheets, and its file, which
+/// is parsed anew only if it has changed.
 void loadArmature(const std::string& path);
 void unloadArmature(const std::string& path);
 

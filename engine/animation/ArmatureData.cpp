@@ -47,8 +47,8 @@ void addKey(const Json& key, Track& track) {
     const float frame = frameOf(key);
     const Ease ease = easeNamed(key.value("ease", "linear"));
     for (const auto& [name, curve] : kNumericProperties) {
-        if (key.contains(name))
-            (track.*curve).keys.push_back({frame, key[name], ease});
+        if (const auto value = key.find(name); value != key.end())
+            (track.*curve).keys.push_back({frame, *value, ease});
     }
     if (key.contains("color")) {
         track.red.keys.push_back({frame, key["color"].at(0), ease});
@@ -65,13 +65,16 @@ Track readTrack(const Json& json) {
     track.blend = json.value("blend", "normal") == "additive" ? Blend::Additive : Blend::Normal;
     track.anchor = json.value("anchor", Anchor::Centre);
 
-    Json::array_t keys = elementsOf(json, "keys");
-    std::ranges::stable_sort(keys, {}, frameOf);
-    for (const Json& key : keys)
-        addKey(key, track);
+    // Sorted by reference: a copy of the keys would cost more than reading them.
+    std::vector<const Json*> keys;
+    for (const Json& key : elementsOf(json, "keys"))
+        keys.push_back(&key);
+    std::ranges::stable_sort(keys, {}, [](const Json* key) { return frameOf(*key); });
+    for (const Json* key : keys)
+        addKey(*key, track);
     const bool alwaysShown = keys.size() < 2;
-    track.firstFrame = alwaysShown ? 0 : frameOf(keys.front());
-    track.lastFrame = alwaysShown ? std::numeric_limits<float>::infinity() : frameOf(keys.back());
+    track.firstFrame = alwaysShown ? 0 : frameOf(*keys.front());
+    track.lastFrame = alwaysShown ? std::numeric_limits<float>::infinity() : frameOf(*keys.back());
     return track;
 }
 
@@ -104,7 +107,14 @@ const std::string& Track::pictureAt(float frame) const {
 }
 
 ArmatureData ArmatureData::read(const std::string& file) {
-    const Json json = readJson(file);
+    const auto content = files::read(file);
+    if (!content)
+        throw std::runtime_error("no such file");
+    return parse(*content);
+}
+
+ArmatureData ArmatureData::parse(const std::string& content) {
+    const Json json = Json::parse(content);
     ArmatureData data{
         json.at("name"), json.value("size", Size{}), json.value("sheets", std::vector<std::string>{}), {}};
     for (const Json& movement : json.at("movements"))

@@ -66,6 +66,8 @@ struct ArmatureData {
 
     /// Throws when the file is missing or malformed.
     static ArmatureData read(const std::string& file);
+    /// The same for the content of such a file.
+    static ArmatureData parse(const std::string& content);
 };
 
 }  // namespace engine

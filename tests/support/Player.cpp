@@ -44,6 +44,9 @@ std::string unansweredRequests() {
 
 std::string currentTestName() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    // As in the benchmark, which plays the game outside any test.
+    if (!test)
+        return "outside-a-test";
     std::string name = std::string(test->test_suite_name()) + "." + test->name();
     std::ranges::replace(name, '/', '-');
     return name;

@@ -88,6 +88,17 @@ TEST_F(ArmatureTest, EachPropertyMovesBetweenTheKeysThatNameIt) {
     EXPECT_FALSE(flash.isVisible());
 }
 
+TEST_F(ArmatureTest, ADescriptionLoadedAgainIsReadFromItsFileAsItIsNow) {
+    EXPECT_EQ(add().frameCount(), 20);
+    unloadArmature("shot.ExportJson");
+    EXPECT_EQ(add().frameCount(), 20);
+    unloadArmature("shot.ExportJson");
+    std::string longer = kShot;
+    longer.replace(longer.find("\"frames\": 20"), 12, "\"frames\": 30");
+    writeFile("shot.ExportJson", longer);
+    EXPECT_EQ(add().frameCount(), 30);
+}
+
 TEST_F(ArmatureTest, CompletesAfterAMoveWithCleanUpAndMayBeRemovedByItsCallback) {
     const Weak<Armature> armature = &add();
     armature->playOnceAndRemove();
