@@ -1,6 +1,7 @@
 #include "cards/Sides.h"
 #include "cards/card.h"
 #include "engine/input/TouchDispatcher.h"
+#include "tests/support/BattleCount.h"
 #include "tests/support/BattleFixture.h"
 
 namespace kvor {
@@ -61,7 +62,7 @@ protected:
 };
 
 TEST_F(Match, EitherClientReachesTheSameEndFromRoundsThatComeEarlyAndTwice) {
-    for (unsigned matchSeed = 1; matchSeed <= kMatches; ++matchSeed) {
+    for (unsigned matchSeed = 1; matchSeed <= support::battleCount(kMatches) && !HasFailure(); ++matchSeed) {
         recordMatch(matchSeed);
         join(matchSeed % 2);
         battle().ReadPVPInfo({{"attackName", "Stranger"}, {"roundNum", "1"}});
@@ -76,10 +77,11 @@ TEST_F(Match, EitherClientReachesTheSameEndFromRoundsThatComeEarlyAndTwice) {
 }
 
 TEST_F(Match, ARejoiningClientSkipsTheRecordAndPlaysOnLive) {
-    for (unsigned matchSeed = 1; matchSeed <= kMatches; ++matchSeed) {
+    for (unsigned matchSeed = 1; matchSeed <= support::battleCount(kMatches) && !HasFailure(); ++matchSeed) {
         recordMatch(matchSeed);
         const std::size_t mover = matchSeed % 2;
-        const std::size_t recorded = std::min<std::size_t>(rounds.size() - 1, 3 * (matchSeed / 2));
+        // Long runs rejoin at every point of the record, not only at its end.
+        const std::size_t recorded = 3 * (matchSeed / 2) % rounds.size();
         UserInfo& own = joinAs(mover, teams);
         game().videoBegin.own.cardIds = teams[mover];
         game().videoBegin.opponent.cardIds = teams[1 - mover];
