@@ -77,6 +77,7 @@ protected:
         const int chapter = missions.at(missionId - 1).chapter;
         game().currentArea = chapter;
         own.PrepareToFight(missionId, 0, *game().missionTable.find(chapter));
+        // The tutorial's scripted first battle is its journey's; here the first mission is played freely too.
         game().shownGuideStep = GuideStep::None;
         hud().secondSkill();
         runToEnd();
@@ -104,10 +105,10 @@ protected:
     int lastChapter() const { return missions.back().chapter; }
 
     /// What a player may have when a chapter opens: the starting kit and the guided draw, the first-clear and drop
-    /// cards of the earlier chapters, the shop rows open at the chapter's level and the common draws. Copies are
-    /// taken as found, and a card goes up its line while an upgrade costs at most a tenth of all the money that the
-    /// missions before have paid, so that the whole team could be upgraded alike. The team is the leader with the
-    /// most stars and HP, and the ten strongest other cards, no two alike.
+    /// cards of the earlier chapters, the shop rows open at the chapter's level whatever their currency, and the
+    /// common draws. Copies are taken as found, and a card goes up its line while an upgrade costs at most a tenth
+    /// of all the money that the missions before have paid, so that the whole team could be upgraded alike. The
+    /// team is the leader with the most stars and HP, and the ten strongest other cards, no two alike.
     Team obtainableTeam(int chapter) const {
         const int level = missionsOf(chapter).front().level;
         std::set<int> pool(kStartingKit.begin(), kStartingKit.end());

@@ -8,6 +8,7 @@ namespace kvor {
 namespace {
 
 constexpr unsigned kMatches = 6;
+constexpr std::size_t kLatestRejoin = 12;
 
 /// One client of a real-time match, fed with the rounds of a match that was played before.
 class Match : public support::BattleFixture {
@@ -80,8 +81,8 @@ TEST_F(Match, ARejoiningClientSkipsTheRecordAndPlaysOnLive) {
     for (unsigned matchSeed = 1; matchSeed <= support::battleCount(kMatches) && !HasFailure(); ++matchSeed) {
         recordMatch(matchSeed);
         const std::size_t mover = matchSeed % 2;
-        // Long runs rejoin at every point of the record, not only at its end.
-        const std::size_t recorded = 3 * (matchSeed / 2) % rounds.size();
+        // Early enough that the rejoining client still has a choice of cards when its turn comes.
+        const std::size_t recorded = 3 * (matchSeed / 2) % std::min(rounds.size(), kLatestRejoin);
         UserInfo& own = joinAs(mover, teams);
         game().videoBegin.own.cardIds = teams[mover];
         game().videoBegin.opponent.cardIds = teams[1 - mover];
