@@ -2,11 +2,12 @@
 #include <random>
 
 #include "tests/battle/rules/RulesFixture.h"
+#include "tests/support/BattleCount.h"
 
 namespace kvor {
 namespace {
 
-constexpr int kBattles = 150;
+constexpr unsigned kBattles = 150;
 constexpr int kTeamSize = 10;
 constexpr int kLastRound = 50;
 
@@ -103,7 +104,7 @@ private:
 };
 
 TEST_F(Agreement, TheOtherClientResolvesEveryRoundAlike) {
-    for (int seed = 1; seed <= kBattles && !HasFailure(); ++seed) {
+    for (unsigned seed = 1; seed <= support::battleCount(kBattles) && !HasFailure(); ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
         const std::array teams{randomTeam(random), randomTeam(random)};

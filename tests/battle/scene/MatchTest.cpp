@@ -1,12 +1,14 @@
 #include "cards/Sides.h"
 #include "cards/card.h"
 #include "engine/input/TouchDispatcher.h"
+#include "tests/support/BattleCount.h"
 #include "tests/support/BattleFixture.h"
 
 namespace kvor {
 namespace {
 
 constexpr unsigned kMatches = 6;
+constexpr std::size_t kLatestRejoin = 12;
 
 /// One client of a real-time match, fed with the rounds of a match that was played before.
 class Match : public support::BattleFixture {
@@ -61,7 +63,7 @@ protected:
 };
 
 TEST_F(Match, EitherClientReachesTheSameEndFromRoundsThatComeEarlyAndTwice) {
-    for (unsigned matchSeed = 1; matchSeed <= kMatches; ++matchSeed) {
+    for (unsigned matchSeed = 1; matchSeed <= support::battleCount(kMatches) && !HasFailure(); ++matchSeed) {
         recordMatch(matchSeed);
         join(matchSeed % 2);
         battle().ReadPVPInfo({{"attackName", "Stranger"}, {"roundNum", "1"}});
@@ -76,10 +78,11 @@ TEST_F(Match, EitherClientReachesTheSameEndFromRoundsThatComeEarlyAndTwice) {
 }
 
 TEST_F(Match, ARejoiningClientSkipsTheRecordAndPlaysOnLive) {
-    for (unsigned matchSeed = 1; matchSeed <= kMatches; ++matchSeed) {
+    for (unsigned matchSeed = 1; matchSeed <= support::battleCount(kMatches) && !HasFailure(); ++matchSeed) {
         recordMatch(matchSeed);
         const std::size_t mover = matchSeed % 2;
-        const std::size_t recorded = std::min<std::size_t>(rounds.size() - 1, 3 * (matchSeed / 2));
+        // Early enough that the rejoining client still has a choice of cards when its turn comes.
+        const std::size_t recorded = 3 * (matchSeed / 2) % std::min(rounds.size(), kLatestRejoin);
         UserInfo& own = joinAs(mover, teams);
         game().videoBegin.own.cardIds = teams[mover];
         game().videoBegin.opponent.cardIds = teams[1 - mover];

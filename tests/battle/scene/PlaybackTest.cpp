@@ -1,8 +1,8 @@
 #include <chrono>
-#include <cstdlib>
 
 #include "cards/Sides.h"
 #include "cards/card.h"
+#include "tests/support/BattleCount.h"
 #include "tests/support/BattleFixture.h"
 
 namespace kvor {
@@ -10,10 +10,10 @@ namespace {
 
 const std::vector<std::string> kTrickySkills{"summon", "poison", "treat", "lead", "resurrection"};
 
-/// KVOR_BATTLES=5000 makes a long run of it.
+constexpr unsigned kBattles = 20;
+
 unsigned battleCount() {
-    const char* wanted = std::getenv("KVOR_BATTLES");
-    return wanted ? static_cast<unsigned>(std::stoul(wanted)) : 20;
+    return support::battleCount(kBattles);
 }
 
 class Playback : public support::BattleFixture {
