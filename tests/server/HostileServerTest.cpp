@@ -28,6 +28,7 @@
 #include "home/rewards/DailyLogin.h"
 #include "home/social/UIEmail.h"
 #include "modes/arena/UISearchLayer.h"
+#include "modes/league/PvpManager.h"
 #include "modes/league/UIPvpContentLayer.h"
 #include "modes/pvp/PVPPlatform.h"
 #include "server/Service.h"
@@ -762,6 +763,59 @@ TEST_P(EveryReply, SurvivesBeingMangled) {
     }
     for (const std::string& error : errors_)
         std::cout << "Logged: " << error.substr(0, 300) << '\n';
+}
+
+TEST_F(HostileServer, AmountsStopAtTheEdgesOfTheirRange) {
+    using Limits = std::numeric_limits<int>;
+    const auto gold = [](const UserInfo& own) -> std::int64_t { return own.getGold(); };
+    const auto glory = [](const UserInfo& own) -> std::int64_t { return own.glory; };
+    const struct {
+        const char* reply;
+        Screen screen;
+        int before;
+        std::function<std::int64_t(const UserInfo&)> amount;
+        std::int64_t after;
+    } cases[]{
+        {"n:AppStoreOK,result:0,gold:501", Screen::Recharge, Limits::max(), gold, Limits::max()},
+        {"n:ASPayOK,result:0,gold:-2147483648", Screen::Recharge, -1000, gold, Limits::min()},
+        {"n:WendaroPayOK,result:0,gold:1040,chargeID:2", Screen::Recharge, Limits::max(), gold, Limits::max()},
+        {"n:chargeOK,result:0,gold:-2147483648", Screen::Recharge, 700, gold, Limits::min()},
+        {"n:giftCodeOK,result:0,gold:5140", Screen::Gift, Limits::max(), gold, Limits::max()},
+        {"n:saveAchievementGainOK,result:0,gold:505", Screen::Awards, Limits::max(), gold, Limits::max()},
+        {"n:scoreOK,result:0,gold:-2147483648,money:0", Screen::Home, 120, gold, Limits::min()},
+        {"n:shopOK,result:0,goodsID:3,gold:-2147483648,money:0,num:120,realValueNext:100", Screen::Market, 0, gold,
+         Limits::min()},
+        {"n:ResetActionNumOK,result:0,groupID:3,gold:-2147483648", Screen::Action, 0, gold, Limits::max()},
+        {"n:grainMissionGrowOK,result:0,gold:520,growID:2147483647", Screen::Campaign, Limits::max(), gold,
+         Limits::max()},
+        {"n:pvpResultOK,result:0,over:1,isWin:1,attackHonor:6", Screen::Home, Limits::max(), glory, Limits::max()},
+        {"n:tournamentResultOK,result:0,attackHonor:-2147483648,money:-2147483648", Screen::Arena, 0, glory,
+         Limits::max()},
+        {"n:grainActionBattleOK,result:0,exp:1,fragment:28", Screen::Action, Limits::max(),
+         [](const UserInfo& own) -> std::int64_t { return own.getFragment(); }, Limits::max()},
+        {"n:grainMissionOK,result:0,GlobalFragment:-2147483648", Screen::Campaign, 9,
+         [](const UserInfo& own) -> std::int64_t { return own.getFragment(); }, Limits::min()},
+        {"n:grainMissionDozenOK,result:0,missionID:2,sdInfo:m$2147483647;m$2147483647", Screen::Campaign, 0,
+         [](const UserInfo& own) -> std::int64_t { return own.getMoney(); }, Limits::max()},
+        {"n:getAvoidWarTimeOK,result:0,AvoidWarTime:-9223372036854775808", Screen::Arena, 0,
+         [](const UserInfo& own) { return own.avoidWarTime; }, 0},
+    };
+    for (const auto& [reply, screen, before, amount, after] : cases) {
+        UserInfo& own = *ownPlayer();
+        own.setGold(before);
+        own.glory = before;
+        own.setFragment(before);
+        own.setMoney(before);
+        game().battleWon = false;
+        receive(reply, screen, false);
+        EXPECT_EQ(amount(*ownPlayer()), after) << reply;
+    }
+}
+
+TEST_F(HostileServer, AGarbledShopTimeMeansADueReset) {
+    receive("n:pvpGetShopInfoOK,result:0,shopInfo:1|10001|2|30,nextTime:-9223372036854775808", Screen::LeagueShop,
+            true);
+    EXPECT_LE(PvpManager::getInstance()->shopResetTime, now());
 }
 
 std::vector<std::string> replyNames() {
