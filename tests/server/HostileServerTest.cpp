@@ -32,6 +32,7 @@
 #include "modes/league/UIPvpContentLayer.h"
 #include "modes/pvp/PVPPlatform.h"
 #include "server/Service.h"
+#include "server/transport/Frame.h"
 #include "tests/support/GameFixture.h"
 
 namespace support {
@@ -342,6 +343,9 @@ const char* const kRefusals[]{"1",     "-100",  "30001", "20001", "20007",   "20
                               "30007", "30027", "10006", "ok",    "99999999"};
 const char* const kSeparators[]{";", "|", "$"};
 
+/// A frame from the server has a header of six bytes.
+constexpr std::size_t kLongestText = kMaxInboundFrame - 6;
+
 /// Mangles the items of one reply, seeded.
 class Mangler {
 public:
@@ -355,6 +359,8 @@ public:
         std::string mangled = textOf(items);
         if (first == Mutation::CutShort)
             mangled.resize(std::min(mangled.size(), text.find(',') + 1 + pick(static_cast<int>(text.size()))));
+        // No frame holds more.
+        mangled.resize(std::min(mangled.size(), kLongestText));
         return mangled;
     }
 
