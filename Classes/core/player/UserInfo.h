@@ -11,6 +11,7 @@
 #include "cards/CardNotMeetScreening.h"
 #include "cards/CardOriginal.h"
 #include "cards/CardToSell.h"
+#include "core/Amounts.h"
 #include "core/GlobalData.h"
 
 namespace kvor {
@@ -32,16 +33,16 @@ public:
     void setLevel(int level);
     int getEnergy() const { return energy_; }
     void setEnergy(int energy) { energy_ = energy; }
-    void addEnergy(int change) { energy_ += change; }
+    void addEnergy(int change) { energy_ = saturatingSum(energy_, change); }
     int getMoney() const { return money_; }
     void setMoney(int money) { money_ = money; }
-    void addMoney(int change) { money_ += change; }
+    void addMoney(int change) { money_ = saturatingSum(money_, change); }
     int getGold() const { return gold_; }
     void setGold(int gold) { gold_ = gold; }
-    void addGold(int change) { gold_ += change; }
+    void addGold(int change) { gold_ = saturatingSum(gold_, change); }
     int getFragment() const { return fragments_; }
     void setFragment(int fragments) { fragments_ = fragments; }
-    void addFragment(int change) { fragments_ += change; }
+    void addFragment(int change) { fragments_ = saturatingSum(fragments_, change); }
 
     /// Builds the progress of a player who has not fought yet.
     void initMis(const Table<int, std::vector<XmlMission>>& missions);

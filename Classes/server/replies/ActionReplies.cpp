@@ -67,9 +67,9 @@ int Service::grainActionBattleOK(const ServiceMessage& reply) {
     player.addMoney(rewards.money);
     TalkingDataManager::shared()->onReward(rewards.money, RewardReason::kActionBattleMoney);
     player.addFragment(rewards.fragments);
-    player.exp += rewards.exp;
+    player.exp = saturatingSum(player.exp, rewards.exp);
     if (player.exp >= player.upExp)
-        player.exp -= player.upExp;
+        player.exp = saturatingSum(player.exp, -std::int64_t{player.upExp});
 
     applyEnergy(reply, "beforEnery");
     if (reply.has("upLevel")) {
@@ -93,7 +93,7 @@ int Service::ResetActionNumOK(const ServiceMessage& reply) {
         ++group->resetsToday;
     }
     const int price = reply.number("gold");
-    ownPlayer()->addGold(-price);
+    ownPlayer()->setGold(saturatingSum(ownPlayer()->getGold(), -std::int64_t{price}));
     if (price > 0)
         TalkingDataManager::shared()->onPurchase(PurchaseItem::kActionBattleReset, 1, price);
     game().setGoldResourceShow();

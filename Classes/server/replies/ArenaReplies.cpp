@@ -84,7 +84,7 @@ int applyMoney(const ServiceMessage& reply, UserInfo& player) {
     player.setMoney(reply.number("money"));
     if (before == 0)
         return kNoMoneyBefore;
-    const int gained = std::abs(player.getMoney() - before);
+    const int gained = saturatingSum(std::abs(std::int64_t{player.getMoney()} - before), 0);
     if (gained != 0)
         TalkingDataManager::shared()->onReward(gained, RewardReason::kTournamentMoney);
     return gained;
@@ -110,8 +110,9 @@ LevelChange applyProgress(const ServiceMessage& reply, UserInfo& player) {
 }
 
 void applyProtection(const ServiceMessage& reply) {
+    // A time before the epoch is garbled, and protects nothing.
     if (reply.has("AvoidWarTime"))
-        ownPlayer()->avoidWarTime = reply.number64("AvoidWarTime");
+        ownPlayer()->avoidWarTime = std::max<std::int64_t>(reply.number64("AvoidWarTime"), 0);
 }
 
 }  // namespace
@@ -145,7 +146,7 @@ int Service::tournamentResultOK(const ServiceMessage& reply) {
         return kFailed;
     UserInfo& player = *ownPlayer();
     const int honour = reply.number("attackHonor");
-    player.glory += game().battleWon ? honour : -honour;
+    player.glory = saturatingSum(player.glory, game().battleWon ? honour : -std::int64_t{honour});
     player.winStreak = reply.number("winS");
     const BattleRewards rewards{.exp = reply.number("gainExp"),
                                 .money = applyMoney(reply, player),

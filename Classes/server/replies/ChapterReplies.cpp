@@ -32,10 +32,10 @@ TSweepInfo readRun(const Fields& items, int number, SweepGains& gains) {
         const std::string& key = item.text(0);
         if (key == "m") {
             run.money = item.number(1);
-            gains.money += run.money;
+            gains.money = saturatingSum(gains.money, run.money);
         } else if (key == "ex") {
             run.exp = item.number(1);
-            gains.exp += run.exp;
+            gains.exp = saturatingSum(gains.exp, run.exp);
         } else if (key == "cid") {
             run.cardIds.push_back(item.text(1));
         } else if (key == "fid") {
@@ -60,7 +60,7 @@ void creditRuns(UserInfo& player, const std::vector<TSweepInfo>& runs, const Swe
     }
     player.addMoney(gains.money);
     TalkingDataManager::shared()->onReward(gains.money, RewardReason::kMissionMoney);
-    player.exp += gains.exp;
+    player.exp = saturatingSum(player.exp, gains.exp);
 }
 
 void refreshAfterSweep(const UserInfo& player) {
@@ -88,11 +88,11 @@ int Service::grainMissionDozenOK(const ServiceMessage& reply) {
     std::vector<TSweepInfo> runs = readRuns(reply, gains);
     creditRuns(player, runs, gains);
     if (hasLevelUp(reply) && player.exp >= player.upExp)
-        player.exp -= player.upExp;
+        player.exp = saturatingSum(player.exp, -std::int64_t{player.upExp});
     if (reply.has("upExp"))
         player.upExp = reply.number("upExp");
     if (missionInfo* progress = GlobalData::GetMissionInfoByIds(reply.number("missionID")))
-        progress->attacksUsed += static_cast<int>(runs.size());
+        progress->attacksUsed = saturatingSum(progress->attacksUsed, std::ssize(runs));
     applyEnergy(reply, "beforEnery");
 
     runningScene().addChild(UISweep::create(std::move(runs), levelChange), ZOrder::UpperPopup);
@@ -107,15 +107,19 @@ int Service::grainMissionGrowOK(const ServiceMessage& reply) {
     UserInfo& player = *ownPlayer();
     const int gold = reply.number("gold");
     const int areaId = reply.number("growID");
+    const int goldBefore = player.getGold();
     player.addGold(gold);
     TalkingDataManager::shared()->onReward(gold, RewardReason::kMissionGroupGold);
     showNotice(text(kRewardReceivedText));
-    if (missionAreaInfo* area = GlobalData::GetMissionAreaInfoByIds(areaId))
+    missionAreaInfo* area = GlobalData::GetMissionAreaInfoByIds(areaId);
+    if (area)
         area->growState = GrowState::Claimed;
 
     if (auto* chapters = findScreen<UIStandardTableView>()) {
-        chapters->showChapterAfter(areaId);
-        chapters->corner().ChangeGold(player.getGold() - gold, player.getGold(), 1);
+        // An area that the campaign lacks has no chapter to show.
+        if (area)
+            chapters->showChapterAfter(areaId);
+        chapters->corner().ChangeGold(goldBefore, player.getGold(), 1);
     }
     return kApplied;
 }

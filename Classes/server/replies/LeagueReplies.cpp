@@ -51,7 +51,8 @@ void readShop(const ServiceMessage& reply) {
                                     .cost = goods.number(Cost),
                                     .count = goods.number(Count)});
     }
-    league.shopResetTime = reply.number64("nextTime") - kServerClockOffset;
+    // A time before the epoch is garbled; the shop is then due for its reset.
+    league.shopResetTime = std::max<std::int64_t>(reply.number64("nextTime"), 0) - kServerClockOffset;
     league.shopResetCount = reply.number("resetNum");
     league.boughtGoods = reply.list("havebuy", "|").numbers();
 }

@@ -217,9 +217,11 @@ bool takeWaitingAttack() {
 void reportPurchase(const GoodsKind& kind, const UserInfo& player, const Purse& before) {
     const TShopping* goods = findGoods(kind.goods);
     const int amount = goods ? goods->amount : 0;
-    const int count = kind.goods == Goods::Energy ? player.getEnergy() - before.energy : amount;
-    reportSpending(kind.analyticsItem, count, before.gold - player.getGold());
-    reportSpending(PurchaseItem::kCardCapacityForMoney, count, before.money - player.getMoney());
+    const int count =
+        kind.goods == Goods::Energy ? saturatingSum(player.getEnergy(), -std::int64_t{before.energy}) : amount;
+    reportSpending(kind.analyticsItem, count, saturatingSum(before.gold, -std::int64_t{player.getGold()}));
+    reportSpending(PurchaseItem::kCardCapacityForMoney, count,
+                   saturatingSum(before.money, -std::int64_t{player.getMoney()}));
 }
 
 }  // namespace
@@ -257,8 +259,10 @@ int Service::drawCardOK(const ServiceMessage& reply) {
     for (const Fields& drawn : reply.records("cards", ";", "$"))
         cards.push_back({.cardId = drawn.number(0), .isNew = drawn.text(1) == "1"});
     const auto count = static_cast<int>(cards.size());
-    if (!reportSpending(PurchaseItem::kDrawForGold, count, before.gold - player->getGold()))
-        reportSpending(PurchaseItem::kDrawForMoney, count, before.money - player->getMoney());
+    if (!reportSpending(PurchaseItem::kDrawForGold, count,
+                        saturatingSum(before.gold, -std::int64_t{player->getGold()})))
+        reportSpending(PurchaseItem::kDrawForMoney, count,
+                       saturatingSum(before.money, -std::int64_t{player->getMoney()}));
 
     UIMarketPick::open(std::move(cards));
     applyPushGain(reply);
@@ -343,8 +347,8 @@ int Service::scoreOK(const ServiceMessage& reply) {
     if (!checkResult(reply) || !player)
         return kFailed;
     const Purse before = takeTotals(*player, reply);
-    reportGain(player->getGold() - before.gold, RewardReason::kRatingGold);
-    reportGain(player->getMoney() - before.money, RewardReason::kRatingMoney);
+    reportGain(saturatingSum(player->getGold(), -std::int64_t{before.gold}), RewardReason::kRatingGold);
+    reportGain(saturatingSum(player->getMoney(), -std::int64_t{before.money}), RewardReason::kRatingMoney);
     game().setGoldResourceShow();
     return kApplied;
 }

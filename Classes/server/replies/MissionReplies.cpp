@@ -72,8 +72,8 @@ BattleRewards collectRewards(const ServiceMessage& reply) {
 
     noteCardsWon(rewards.cards);
     if (reply.has("GlobalFragment")) {
-        rewards.fragments = reply.number("GlobalFragment") - player.getFragment();
-        player.addFragment(rewards.fragments);
+        rewards.fragments = saturatingSum(reply.number("GlobalFragment"), -std::int64_t{player.getFragment()});
+        player.setFragment(reply.number("GlobalFragment"));
     }
     return rewards;
 }

@@ -196,7 +196,8 @@ int Service::chargeOK(const ServiceMessage& reply) {
     player->setGold(reply.number("gold"));
     if (auto* market = findScreen<UIMarketDisplay>())
         market->setGoldDisplay(player->getGold());
-    TalkingDataManager::shared()->onReward(player->getGold() - before, RewardReason::kRechargeGold);
+    TalkingDataManager::shared()->onReward(saturatingSum(player->getGold(), -std::int64_t{before}),
+                                           RewardReason::kRechargeGold);
     return kApplied;
 }
 

@@ -171,7 +171,7 @@ int Service::PVPResultOK(const ServiceMessage& reply) {
         state.battleWon = reply.number("isWin") != 0;
         const int honour = reply.number("attackHonor");
         if (UserInfo* own = findPlayer(me))
-            own->glory += state.battleWon ? honour : -honour;
+            own->glory = saturatingSum(own->glory, state.battleWon ? honour : -std::int64_t{honour});
         if (!findScreen<UIFightDisplay>())
             return kApplied;
         if (!findScreen<UIFightEnd>())
