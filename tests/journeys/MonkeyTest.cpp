@@ -11,10 +11,13 @@
 #include "core/player/UserInfo.h"
 #include "core/widgets/CCard.h"
 #include "core/widgets/CMessageBox.h"
+#include "core/widgets/CNoticeBox.h"
+#include "core/widgets/UITips.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/Switch.h"
 #include "engine/widgets/TableView.h"
+#include "home/social/UIRadioBroadcast.h"
 #include "tests/support/Fighting.h"
 #include "tests/support/Journey.h"
 
@@ -35,12 +38,15 @@ constexpr unsigned kDefaultSeed = 14;
 
 /// Events on one set of screens before the monkey looks for a way out.
 constexpr long kPatientEvents = 500;
+/// Events on one set of screens after which quitting first looks for a way out.
+constexpr long kQuitPatience = 50;
 /// Virtual seconds that a spinner may stay, a failed reconnection and its offer to retry included.
 constexpr std::time_t kLongestSpinner = 120;
 /// Events within a battle before the monkey ends it.
 constexpr int kMostBattleEvents = 60;
 constexpr int kBattleEndingSteps = 10;
 constexpr std::size_t kWayOutTries = 40;
+constexpr float kWayOutWait = 0.5f;
 
 constexpr auto kPause = "1c004_6a.png";
 constexpr auto kGiveUp = "1c006_11a.png";
@@ -58,11 +64,18 @@ bool isTouchable(Node& node) {
     return dynamic_cast<CCard*>(&node) || dynamic_cast<TableCell*>(&node) || dynamic_cast<Switch*>(&node);
 }
 
+/// What comes and goes by itself, or at the back key on any screen, and so shows no way out.
+bool isPassing(Node& node) {
+    return node.tag() == static_cast<int>(Tag::ExitBox) || dynamic_cast<CNoticeBox*>(&node) ||
+           dynamic_cast<UIRadioBroadcast*>(&node) || dynamic_cast<UITips*>(&node);
+}
+
 /// The screens and popups that the running scene holds, which change when the player gets anywhere.
 std::string sceneSignature() {
     std::string signature;
-    for (const Node* child : runningScene().children())
-        signature += support::className(typeid(*child)) + ";";
+    for (Node* child : runningScene().children())
+        if (!isPassing(*child))
+            signature += support::className(typeid(*child)) + ";";
     return signature;
 }
 
@@ -111,22 +124,26 @@ private:
     }
 
     void act() {
-        const int dice = roll(100);
-        if (dice < 60)
+        const int dice = roll(1000);
+        if (auto* exitBox = exitBoxInSight())
+            player.tap(Target(text(Text::Cancel)).within(exitBox));
+        else if (dice < 600)
             player.tap(somewhereTouchable());
-        else if (dice < 70)
+        else if (dice < 700)
             player.drag(somewhereTouchable(), roll(2) ? anywhere() : somewhereTouchable());
-        else if (dice < 73)
+        else if (dice < 730)
             pressLong();
-        else if (dice < 79)
+        else if (dice < 790)
             player.pressBack();
-        else if (dice < 81)
+        else if (dice < 810)
             player.pressMenu();
-        else if (dice < 83)
+        else if (dice < 830)
             visitTheBackground();
-        else if (dice == 83)
+        else if (dice < 840)
             server.cutConnections();
-        else if (dice < 87 && keyDispatcher().focus())
+        else if (dice == 840)
+            quit();
+        else if (dice < 870 && keyDispatcher().focus())
             player.type(roll(2) ? "x7" : "\b");
         else
             player.wait(between(0.05f, 1.5f));
@@ -151,6 +168,17 @@ private:
         player.enterForeground();
     }
 
+    /// Quitting is no way out of a screen: the one that is being left must have another.
+    void quit() {
+        if (unchangedEvents_ >= kQuitPatience)
+            findAWayOut();
+        player.pressBack();
+        if (auto* exitBox = exitBoxInSight())
+            player.tap(Target(text(Text::Ok)).within(exitBox));
+    }
+
+    static CMessageBox* exitBoxInSight() { return runningScene().childByTag<CMessageBox>(Tag::ExitBox); }
+
     void comeBack() {
         player.relaunch();
         logIn();
@@ -162,7 +190,7 @@ private:
     void endBattle() {
         for (int step = 0; step < kBattleEndingSteps && isInBattle(); ++step) {
             if (auto* box = support::findInSight<CMessageBox>())
-                player.tap(Target(text(isExitBox(*box) ? Text::Cancel : Text::Ok)).within(box));
+                player.tap(Target(text(box == exitBoxInSight() ? Text::Cancel : Text::Ok)).within(box));
             else if (player.sees(nodeOf<UIFightOption>()))
                 player.tap(picture(roll(2) ? kQuickEnd : kGiveUp));
             else if (player.sees(picture(kPause)) && roll(2) == 0)
@@ -172,8 +200,6 @@ private:
         }
         battleEvents_ = 0;
     }
-
-    static bool isExitBox(CMessageBox& box) { return box.tag() == static_cast<int>(Tag::ExitBox); }
 
     void watchForTrouble() {
         watchTheSpinner();
@@ -199,6 +225,8 @@ private:
 
     /// Tries the touchable things from the uppermost down, until one of them leads somewhere else.
     void findAWayOut() {
+        if (auto* exitBox = exitBoxInSight())
+            player.tap(Target(text(Text::Cancel)).within(exitBox));
         const std::string stuckAt = sceneSignature();
         for (std::size_t tried = 0; tried < kWayOutTries; ++tried) {
             auto seen = support::nodesInSight();
@@ -206,8 +234,10 @@ private:
             if (tried >= seen.size())
                 break;
             player.tap(seen[seen.size() - 1 - tried].area.centre());
-            player.wait(0.5f);
-            if (player.hasEnded() || sceneSignature() != stuckAt)
+            player.wait(kWayOutWait);
+            if (player.hasEnded())
+                player.giveUp("Stuck: the only way out was to quit the game.");
+            if (sceneSignature() != stuckAt)
                 return;
         }
         player.giveUp("Stuck: " + std::to_string(kPatientEvents) + " events changed nothing, and no way out.");
