@@ -7,6 +7,7 @@
 #include "battle/hud/UIFightOption.h"
 #include "battle/result/UIFightEnd.h"
 #include "cards/card.h"
+#include "collection/detail/CardDetail.h"
 #include "core/Screens.h"
 #include "core/player/UserInfo.h"
 #include "core/widgets/CCard.h"
@@ -81,7 +82,12 @@ std::string sceneSignature() {
 
 class Monkey : public support::Journey {
 protected:
-    Monkey() : random_(static_cast<unsigned>(fromEnvironment("KVOR_MONKEY_SEED", kDefaultSeed))) {}
+    Monkey() : seed_(static_cast<unsigned>(fromEnvironment("KVOR_MONKEY_SEED", kDefaultSeed))), random_(seed_) {}
+
+    /// How to repeat the run.
+    std::string repetition(long events) const {
+        return "KVOR_MONKEY_SEED=" + std::to_string(seed_) + " KVOR_MONKEY_EVENTS=" + std::to_string(events);
+    }
 
     void run(long events) {
         for (long done = 0; done < events; ++done) {
@@ -186,11 +192,14 @@ private:
 
     static bool isInBattle() { return findScreen<UIFight>() && !findScreen<UIFightEnd>(); }
 
-    /// With the pause dialog's quick end or give up, or else by the quick end of the hud.
+    /// With the pause dialog's quick end or give up, or else by the quick end of the hud. What covers the
+    /// battle, and holds it, is closed first.
     void endBattle() {
         for (int step = 0; step < kBattleEndingSteps && isInBattle(); ++step) {
             if (auto* box = support::findInSight<CMessageBox>())
                 player.tap(Target(text(box == exitBoxInSight() ? Text::Cancel : Text::Ok)).within(box));
+            else if (player.sees(nodeOf<CardDetail>()))
+                player.tap(winSize().at(0.01f, 0.01f));
             else if (player.sees(nodeOf<UIFightOption>()))
                 player.tap(picture(roll(2) ? kQuickEnd : kGiveUp));
             else if (player.sees(picture(kPause)) && roll(2) == 0)
@@ -260,6 +269,7 @@ private:
         player.wait(2);
     }
 
+    unsigned seed_;
     std::mt19937 random_;
     int battleEvents_ = 0;
     std::string signature_;
@@ -281,7 +291,9 @@ TEST_F(Monkey, RandomPlayNeitherBreaksTheGameNorLosesTheServersAccount) {
         for (int won = 1; won < 13; ++won)
             me.campaign.stars[won] = 3;
     });
-    run(fromEnvironment("KVOR_MONKEY_EVENTS", kShortRun));
+    const long events = fromEnvironment("KVOR_MONKEY_EVENTS", kShortRun);
+    SCOPED_TRACE(repetition(events));
+    run(events);
     expectAgreementWithServer();
 }
 
