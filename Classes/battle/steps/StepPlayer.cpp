@@ -8,8 +8,6 @@
 namespace kvor {
 namespace {
 
-constexpr int kOpaque = 255;
-
 /// Effects that add up when they are cast again; any other keeps its strongest value.
 constexpr std::array kStackingEffects{SkillKey::Protect, SkillKey::Enfeeble, SkillKey::Crazy,
                                       SkillKey::Rouse,   SkillKey::Lead,     SkillKey::Threaten};

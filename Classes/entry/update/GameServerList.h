@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/records/SocialRecords.h"
 #include "entry/update/PageReader.h"
 

@@ -1,6 +1,7 @@
 #include "home/bars/menuControll.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include "collection/manage/UICardManageDisplay.h"
 #include "collection/market/Prices.h"
@@ -31,7 +32,7 @@ namespace {
 
 constexpr int kReminderLevel = 5;
 /// Only the first pools of the market give free draws.
-constexpr int kDrawPoolsWithFreeDraws = 3;
+constexpr std::size_t kDrawPoolsWithFreeDraws = 3;
 
 constexpr ButtonArt kCardsButton{"1b001_1.png", "1b001_2.png"};
 constexpr ButtonArt kRoundButton{"1b002_1.png", "1b002_2.png"};
@@ -273,8 +274,9 @@ void menuControll::refreshRemindSign() {
     const bool rewardsWait = data.gainCount > 0 || data.achievementCount > 0 || data.dailyTaskCount > 0;
     homeDot_->setVisible(rewardsWait && !data.awardsSeen);
     tournamentDot_->setVisible(data.hasNewReport);
+    const std::span pools(data.drawCards);
     marketDot_->setVisible(
-        std::ranges::any_of(game().drawCards | std::views::take(kDrawPoolsWithFreeDraws), hasFreeDraw));
+        std::ranges::any_of(pools.first(std::min(pools.size(), kDrawPoolsWithFreeDraws)), hasFreeDraw));
 }
 
 void menuControll::hideHomeDot() {
