@@ -1,7 +1,6 @@
 #include "home/bars/menuControll.h"
 
 #include <algorithm>
-#include <span>
 
 #include "collection/manage/UICardManageDisplay.h"
 #include "collection/market/Prices.h"
@@ -32,7 +31,7 @@ namespace {
 
 constexpr int kReminderLevel = 5;
 /// Only the first pools of the market give free draws.
-constexpr std::size_t kDrawPoolsWithFreeDraws = 3;
+constexpr int kDrawPoolsWithFreeDraws = 3;
 
 constexpr ButtonArt kCardsButton{"1b001_1.png", "1b001_2.png"};
 constexpr ButtonArt kRoundButton{"1b002_1.png", "1b002_2.png"};
@@ -274,9 +273,9 @@ void menuControll::refreshRemindSign() {
     const bool rewardsWait = data.gainCount > 0 || data.achievementCount > 0 || data.dailyTaskCount > 0;
     homeDot_->setVisible(rewardsWait && !data.awardsSeen);
     tournamentDot_->setVisible(data.hasNewReport);
-    const std::span pools(data.drawCards);
-    marketDot_->setVisible(
-        std::ranges::any_of(pools.first(std::min(pools.size(), kDrawPoolsWithFreeDraws)), hasFreeDraw));
+    const std::vector<TDrawCard>& pools = game().drawCards;
+    const auto freeDrawPools = std::min(pools.size(), std::size_t{kDrawPoolsWithFreeDraws});
+    marketDot_->setVisible(std::any_of(pools.begin(), pools.begin() + freeDrawPools, hasFreeDraw));
 }
 
 void menuControll::hideHomeDot() {
