@@ -1,4 +1,5 @@
 set(KVOR_SANITIZERS "" CACHE STRING "Value of -fsanitize=, such as address,undefined")
+option(KVOR_FUZZ "Build the fuzz targets, with clang, instead of the tests" OFF)
 set(KVOR_TABLE_KEY "kvor-field-cipher-one" CACHE STRING "Repeating key of the scrambled data tables, 21 characters")
 set(KVOR_PAGE_HOST "127.0.0.1" CACHE STRING "Host of the version page and of the server-list page")
 set(KVOR_NATIVE_LIBRARY "libkvor.so" CACHE STRING "File name of the game library; an update that lists it needs a restart")
