@@ -1,6 +1,7 @@
 #include "core/platform/SimpleJson.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -23,10 +24,33 @@ std::string inQuotes(const std::string& text) {
     return written + '"';
 }
 
+/// "\u00hh", which is how `inQuotes` writes a control character.
+bool isControlEscape(std::string_view text) {
+    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    return text.size() >= 6 && text.substr(0, 4) == "\\u00" && hex(text[4]) && hex(text[5]);
+}
+
+/// Undoes what `inQuotes` writes, so that a value comes back as it was added.
+std::string unescaped(std::string_view text) {
+    std::string read;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool escape = text[i] == '\\' && i + 1 < text.size();
+        if (escape && (text[i + 1] == '"' || text[i + 1] == '\\')) {
+            read += text[++i];
+        } else if (escape && isControlEscape(text.substr(i))) {
+            read += static_cast<char>(std::stoi(std::string(text.substr(i + 4, 2)), nullptr, 16));
+            i += 5;
+        } else {
+            read += text[i];
+        }
+    }
+    return read;
+}
+
 std::optional<std::string> withoutQuotes(const std::string& text) {
     if (text.size() < 2 || text.front() != '"' || text.back() != '"')
         return std::nullopt;
-    return text.substr(1, text.size() - 2);
+    return unescaped(std::string_view(text).substr(1, text.size() - 2));
 }
 
 void readMember(const std::string& member, SimpleJson::Values& values) {

@@ -135,6 +135,7 @@ TEST(SimpleJson, ReadsFlatObjectsAndSkipsMalformedMembers) {
     const std::vector<std::pair<const char*, SimpleJson::Values>> cases{
         {R"(x{"a":"text","b":12,"c":"","b":true}y)", {{"a", "text"}, {"b", "true"}, {"c", ""}}},
         {R"({"a",,:,x:1,"b":","c":,"d":"h:1","e":1})", {{"e", "1"}}},
+        {R"({"a":"x\"y\\z\u000a","b":"\u00zz"})", {{"a", "x\"y\\z\n"}, {"b", "\\u00zz"}}},
         {R"(}{"a":1})", {}},
         {R"({"a":1)", {}},
         {R"("a":1})", {}},
