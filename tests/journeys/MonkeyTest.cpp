@@ -21,6 +21,7 @@
 #include "home/social/UIRadioBroadcast.h"
 #include "tests/support/Fighting.h"
 #include "tests/support/Journey.h"
+#include "tests/support/LongRuns.h"
 
 // A monkey: random touches, keys, trips to the background and cut connections, across the whole game. It
 // must never crash or get stuck, and at the end the client's currencies and cards must be the server's.
@@ -54,11 +55,6 @@ constexpr auto kGiveUp = "1c006_11a.png";
 constexpr auto kQuickEnd = "1c006_12a.png";
 constexpr int kReconnect = 20114;
 
-long fromEnvironment(const char* name, long otherwise) {
-    const char* value = std::getenv(name);
-    return value ? std::atol(value) : otherwise;
-}
-
 bool isTouchable(Node& node) {
     if (auto* item = dynamic_cast<MenuItem*>(&node))
         return item->isEnabled();
@@ -82,7 +78,9 @@ std::string sceneSignature() {
 
 class Monkey : public support::Journey {
 protected:
-    Monkey() : seed_(static_cast<unsigned>(fromEnvironment("KVOR_MONKEY_SEED", kDefaultSeed))), random_(seed_) {}
+    Monkey()
+        : seed_(static_cast<unsigned>(support::fromEnvironment("KVOR_MONKEY_SEED", kDefaultSeed))),
+          random_(seed_) {}
 
     /// How to repeat the run.
     std::string repetition(long events) const {
@@ -291,7 +289,7 @@ TEST_F(Monkey, RandomPlayNeitherBreaksTheGameNorLosesTheServersAccount) {
         for (int won = 1; won < 13; ++won)
             me.campaign.stars[won] = 3;
     });
-    const long events = fromEnvironment("KVOR_MONKEY_EVENTS", kShortRun);
+    const long events = support::fromEnvironment("KVOR_MONKEY_EVENTS", kShortRun);
     SCOPED_TRACE(repetition(events));
     run(events);
     expectAgreementWithServer();

@@ -34,6 +34,7 @@
 #include "server/Service.h"
 #include "server/transport/Frame.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/LongRuns.h"
 
 namespace support {
 namespace {
@@ -456,11 +457,6 @@ private:
     std::mt19937 random_;
 };
 
-std::optional<long> fromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::optional(std::strtol(value, nullptr, 10)) : std::nullopt;
-}
-
 /// Ends the process, naming the reply, when one reply takes longer than any should.
 class Watchdog {
 public:
@@ -753,9 +749,10 @@ TEST(HostileServerTable, HasAWellFormedReplyForEveryHandler) {
 TEST_P(EveryReply, SurvivesBeingMangled) {
     const std::string& name = GetParam();
     const Reply& reply = replies().at(name);
-    const long total = fromEnvironment("KVOR_HOSTILE_MUTATIONS").value_or(2L * kMutations * replies().size());
+    const long total =
+        support::fromEnvironment("KVOR_HOSTILE_MUTATIONS", 2L * kMutations * static_cast<long>(replies().size()));
     const long perState = std::max(1L, total / static_cast<long>(2 * replies().size()));
-    const auto seed = static_cast<std::uint32_t>(fromEnvironment("KVOR_HOSTILE_SEED").value_or(14));
+    const auto seed = static_cast<std::uint32_t>(support::fromEnvironment("KVOR_HOSTILE_SEED", 14));
 
     for (const Screen screen : {Screen::None, reply.screen}) {
         showOnly(screen);

@@ -2,7 +2,7 @@
 #include <random>
 
 #include "tests/battle/rules/RulesFixture.h"
-#include "tests/support/BattleCount.h"
+#include "tests/support/LongRuns.h"
 
 namespace kvor {
 namespace {

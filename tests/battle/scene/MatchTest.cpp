@@ -1,8 +1,8 @@
 #include "cards/Sides.h"
 #include "cards/card.h"
 #include "engine/input/TouchDispatcher.h"
-#include "tests/support/BattleCount.h"
 #include "tests/support/BattleFixture.h"
+#include "tests/support/LongRuns.h"
 
 namespace kvor {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "cards/Sides.h"
 #include "cards/card.h"
-#include "tests/support/BattleCount.h"
 #include "tests/support/BattleFixture.h"
+#include "tests/support/LongRuns.h"
 
 namespace kvor {
 namespace {
