@@ -24,11 +24,12 @@ std::string replyNameOf(const std::string& request) {
     return request == Command::ChangePassword ? "ChangePasswordOK" : request + "OK";
 }
 
-/// Long lists come in several replies, of which the last has the state 3.
+/// Long lists come in several replies, of which the last has the state 3. Their handlers take any other
+/// reply, one without a state too, for a part that more follow.
 bool moreRepliesFollow(const ServiceMessage& reply) {
     const std::string& name = reply.name();
     const bool isList = name == "cardsListOK" || name == "teamsListOK" || name == "cardHandBookOK";
-    return isList && reply.has("state") && reply.text("state") != "3";
+    return isList && reply.succeeded() && reply.text("state") != "3";
 }
 
 /// The network thread's share of the session: what the login and the connection commands do once sent.

@@ -60,6 +60,25 @@ TEST_F(SessionTest, ARequestIsPendingAndTheClientBusyUntilItsReplyIsHandled) {
     EXPECT_EQ(pending(), Names{});
 }
 
+TEST_F(SessionTest, AListIsOwedUntilItsLastPartOrARefusal) {
+    // The handbook's handler takes a part without a state for one that more follow.
+    const std::pair<const char*, bool> cases[] = {{"n:cardHandBookOK,result:0,cards:10001", true},
+                                                  {"n:cardHandBookOK,result:0,state:2,cards:10002", true},
+                                                  {"n:cardHandBookOK,result:0,state:3,cards:10003", false},
+                                                  {"n:cardHandBookOK,result:30100,state:2", false}};
+    for (const auto& [reply, owed] : cases) {
+        service().cardHandBook();
+        server.readRequest();
+        server.sendReply(reply);
+        ASSERT_TRUE(support::eventually([] {
+            service().Run();
+            return pending().empty();
+        }));
+        EXPECT_EQ(service().isBusy(), owed) << reply;
+        finishSending();
+    }
+}
+
 TEST_F(SessionTest, AnAnsweredPasswordChangeIsNeverRepeated) {
     service().ChangePassword("old", "new");
     service().callBack("n:ChangePasswordOK,result:0");
