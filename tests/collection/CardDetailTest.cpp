@@ -16,8 +16,8 @@ TEST_F(CardPopup, SkillSentencesFillTheirGaps) {
     const std::pair<const char*, const char*> cases[] = {
         {"id='heal' n='2'", "Aim at one. Hits the target for 2."},
         {"id='heal' n='3' o='2' all='1'", "Aim at one Vorsk. Hits the target for 3. All."},
-        {"id='heal' n='1' attacked='1'", "When attacked, Hits the attacker for 1."},
-        {"id='heal' n='1' played='1' died='1'", "When played\u3001destroyed, Aim at one. Hits the target for 1."},
+        {"id='heal' n='1' attacked='1'", "When attacked, hits the attacker for 1."},
+        {"id='heal' n='1' played='1' died='1'", "When played or destroyed, aim at one. Hits the target for 1."},
     };
     for (const auto& [spec, expected] : cases) {
         const auto skill = Skill::create(spec);
@@ -25,6 +25,9 @@ TEST_F(CardPopup, SkillSentencesFillTheirGaps) {
         skill->allDes = " All.";
         EXPECT_EQ(skillSentence(*skill), expected);
     }
+    const auto abbreviated = Skill::create("id='heal' n='4' played='1'");
+    abbreviated->des = " HP [n] back.";
+    EXPECT_EQ(skillSentence(*abbreviated), "When played, HP 4 back.");
 }
 
 TEST_F(CardPopup, NamesWhereACardComesFrom) {

@@ -1,5 +1,7 @@
 #include "collection/detail/CardDescription.h"
 
+#include <cctype>
+
 #include "cards/card.h"
 #include "core/GlobalData.h"
 
@@ -54,6 +56,8 @@ constexpr Source kSources[] = {
 constexpr auto kSeparator = "2c001_6.png";
 constexpr auto kCardNameMarker = "#$";
 constexpr auto kAttackedMarker = "#&";
+/// Between the moments at which one skill fires: it fires at each.
+constexpr auto kMomentsJoint = " or ";
 
 constexpr float kMargin = 25;
 constexpr float kTextWidth = 300;
@@ -93,9 +97,22 @@ std::string createOpportunity(const Skill& skill) {
     std::string list;
     for (const auto& [count, name] : moments) {
         if (count == 1)
-            list += (list.empty() ? "" : "\u3001") + text(name);
+            list += (list.empty() ? "" : kMomentsJoint) + text(name);
     }
     return list.empty() ? "" : text(InfoText::When) + list + text(InfoText::AfterMoments) + ",";
+}
+
+/// A description is written to stand alone; after the moment's clause it goes on the sentence.
+std::string continuing(std::string sentence) {
+    const auto first = sentence.find_first_not_of(' ');
+    if (first == std::string::npos || !std::isupper(static_cast<unsigned char>(sentence[first])))
+        return sentence;
+    // Keeps "HP" and the like as they are.
+    const bool word = first + 1 == sentence.size() || sentence[first + 1] == ' ' ||
+                      std::islower(static_cast<unsigned char>(sentence[first + 1]));
+    if (word)
+        sentence[first] = static_cast<char>(std::tolower(static_cast<unsigned char>(sentence[first])));
+    return sentence;
 }
 
 std::string AttackedVisible(const Skill& skill, std::string sentence) {
@@ -198,7 +215,9 @@ std::string skillSentence(const Skill& skill) {
     std::string sentence = skill.des + (skill.all ? skill.allDes : "");
     replaceFirst(sentence, "[n]", std::to_string(skill.value));
     replaceFirst(sentence, "[o]", skill.countryRule != 0 ? text(kAimedCountryNames + skill.countryRule) : "");
-    return withoutIndent(createOpportunity(skill) + AttackedVisible(skill, sentence));
+    const std::string moment = createOpportunity(skill);
+    sentence = AttackedVisible(skill, sentence);
+    return withoutIndent(moment.empty() ? sentence : moment + continuing(sentence));
 }
 
 std::string createDescribeHowToGet(const card& described) {
