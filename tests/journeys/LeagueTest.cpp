@@ -171,7 +171,18 @@ TEST_F(League, TheShopSellsOnceRestocksAndRenewsItself) {
     player.waitUntil("the next day's stock", [] { return league().shopResetCount == 0; });
 
     player.tap(cardFace(league().shopGoods.at(4).itemId));
-    player.expectScreen<CardDetail>();
+    player.expectScreen<CardDetail>().removeFromParent();
+}
+
+TEST_F(League, GoodsOfAnUnknownKindShowAPlainPicture) {
+    signIn(veteran);
+    open(kShopTab);
+    player.expectText(text(20426));
+    server.push(kName, "n:pvpGetShopInfoOK,result:0,shopInfo:7|0|3|40;1|99999|1|60,nextTime:1900000000,resetNum:0");
+    player.waitUntil("the odd offer", [] { return league().shopGoods.size() == 2; });
+    player.expectText("60");
+    player.wait(1);
+    player.screenshot("league-shop-unknown");
 }
 
 }  // namespace
