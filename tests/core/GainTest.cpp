@@ -51,7 +51,7 @@ TEST_F(GainTest, EachKindBuildsItsTexts) {
         {"recharge3", "0$40$0$0$0", Pending, "A40[/1a008]", "P2Q3R"},
         {"DailyArena", "1$3", Pending, "A3B", "P1Q3"},
         {"DailyArena", "3$3", Claimable, "A3B", "P3Q3"},
-        {"mission", "4$0$0$9$0$0$0", Pending, "A#B#C#D9[/1a008]", "P(twoten3rd):RidgeQ"},
+        {"mission", "4$0$0$9$0$0$0", Pending, "A#B#C#D9[/1a008]", "P(two3rd):RidgeQ"},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(format("%s %s", expected.kind, expected.state));

@@ -72,6 +72,17 @@ TEST_F(TextTest, CatalogueKeepsEdgeBlanksAndReportsAnAbsentNumber) {
     EXPECT_EQ(sandbox.takeErrors().size(), 1u);
 }
 
+TEST_F(TextTest, CountsAreWrittenWithTheNumberTexts) {
+    std::string numbers;
+    for (int number = 0; number <= 10; ++number)
+        numbers += engine::format("<T><Id>%d</Id><Value>%d</Value></T>", 35000 + number, number);
+    loadTable("procedureDate/UILiteral.xml", numbers);
+    const std::pair<int, const char*> cases[] = {{0, ""},    {-3, ""},   {7, "7"},   {10, "10"},
+                                                 {11, "11"}, {20, "20"}, {23, "23"}, {100, "100"}};
+    for (const auto& [number, words] : cases)
+        EXPECT_EQ(numberInWords(number), words) << number;
+}
+
 TEST_F(TextTest, RichTextSetsPicturesInLineAndKeepsUnknownTagsAsText) {
     const auto rich = GetRichText("Win [/1a008]10\n\n[/nothing] [/open", 20, Colors::Red);
     const auto& parts = rich->children();

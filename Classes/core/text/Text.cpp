@@ -70,15 +70,14 @@ std::string multilineText(Ordinal number) {
 }
 
 std::string numberInWords(int number) {
-    const int tens = number / 10;
-    const int units = number % 10;
+    if (number <= 0)
+        return {};
+    if (number <= 10)
+        return text(number == 10 ? kTenText : kDigitTexts + number);
+    // The catalogue writes its numbers as numerals, so that a ten between the digits would read "101" for 11.
     std::string words;
-    if (tens > 1)
-        words += text(kDigitTexts + tens);
-    if (tens > 0)
-        words += text(kTenText);
-    if (units > 0)
-        words += text(kDigitTexts + units);
+    for (const char digit : std::to_string(number))
+        words += text(kDigitTexts + (digit - '0'));
     return words;
 }
 

@@ -47,7 +47,7 @@ inline std::string text(Ordinal number) {
 /// The catalogue's text with each "[n]" turned into a line break.
 std::string multilineText(Ordinal number);
 
-/// 1 to 99, put together from the catalogue's digit texts.
+/// A count from 1 up in the catalogue's number texts; nothing for 0 or less.
 std::string numberInWords(int number);
 
 /// Lines of text in which "[/name]" stands for the picture "artresource/UI/name.png". The first line is
