@@ -12,6 +12,7 @@
 #include "battle/hud/UIFightDisplay.h"
 #include "battle/result/UIFightEnd.h"
 #include "battle/rules/BattleRandom.h"
+#include "battle/setup/Dealer.h"
 #include "cards/Sides.h"
 #include "cards/baseSkill.h"
 #include "cards/card.h"
@@ -206,10 +207,12 @@ bool isChoosing() {
     return hud && hud->chooseBackground->isVisible() && !findScreen<UIFightEnd>();
 }
 
-/// Fresh numbers for the battle, the same at every run.
+/// Fresh numbers for the battle and for dealing the own hand, the same at every run. Each process deals its
+/// own hand, so an unseeded deal would send every run of a match on another course.
 void seedChance(unsigned seed) {
     auto source = std::make_shared<std::mt19937>(seed);
     setBattleGenerator([source](int range) { return static_cast<int>((*source)() % range); });
+    seedDealer(seed);
     srand48(seed);
 }
 
