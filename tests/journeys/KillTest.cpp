@@ -235,7 +235,10 @@ public:
 
     void play(const std::string& stopFile) {
         while (!fs::exists(stopFile)) {
-            const auto index = static_cast<std::size_t>(roll(kSteps.size()));
+            auto index = static_cast<std::size_t>(roll(kSteps.size()));
+            // A long run would otherwise make the login slower and slower.
+            if (kSteps[index] == Step::DrawDear && hasManyCards())
+                index = static_cast<std::size_t>(Step::Upgrade);
             journal_.note(engine::format("ask %zu", index));
             const std::string request = ask(kSteps[index]);
             player_.waitUntil("the reply to " + request, [&] { return !isPending(request + "OK"); });
@@ -266,20 +269,34 @@ private:
             case Step::BuyRoom: server.shop(1, kMoney); return "shop";
             case Step::BuyEnergy: server.shop(3, kGold); return "shop";
             case Step::BuyMoney: server.shop(4, kGold); return "shop";
-            case Step::Upgrade: server.upCard(anOwnedCard()); return "upCard";
+            case Step::Upgrade: server.upCard(upgradableCard()); return "upCard";
             case Step::Sweep: server.grainMissionDozen(1 + roll(kWonMissions), 1); return "grainMissionDozen";
             case Step::Attend: server.AttendanceReward(); return "AttendanceReward";
         }
         return {};
     }
 
-    int anOwnedCard() {
-        const auto& cards = ownPlayer()->ownedCards.cards;
-        return cards.empty() ? 0 : cards[static_cast<std::size_t>(roll(cards.size()))]->cardId;
+    /// A card that can be upgraded and of which two copies are owned, or else any.
+    int upgradableCard() {
+        std::map<int, int> copies;
+        for (const card* each : ownPlayer()->ownedCards.cards)
+            ++copies[each->cardId];
+        std::vector<int> choices;
+        for (const auto& [id, count] : copies) {
+            const xmlCard* record = game().GetCardInfoByID(id);
+            if (count >= 2 && record && record->UpdateCard != 0)
+                choices.push_back(id);
+        }
+        if (choices.empty())
+            return copies.empty() ? 0 : copies.begin()->first;
+        return choices[static_cast<std::size_t>(roll(choices.size()))];
     }
+
+    static bool hasManyCards() { return ownPlayer()->ownedCards.cards.size() > kManyCards; }
 
 public:
     static constexpr int kWonMissions = 12;
+    static constexpr std::size_t kManyCards = 400;
 
 private:
     support::Player& player_;
