@@ -50,6 +50,10 @@ constexpr auto kName = "Tester";
 constexpr auto kLongestStart = 60s;
 constexpr auto kLongestStop = 60s;
 constexpr auto kPoll = 5ms;
+/// The missions that the player has won with three stars, and may sweep.
+constexpr int kWonMissions = 12;
+/// Beyond this the client draws no more dear cards, which a long run would otherwise make many thousands of.
+constexpr std::size_t kManyCards = 400;
 
 // ---- What the processes share -------------------------------------------------------------------------------
 
@@ -63,8 +67,8 @@ struct Plan {
     std::time_t realStart = 0;
 
     std::string encode() const {
-        return engine::format("%s %d %d %d %u %ld %ld", folder.c_str(), ports.version, ports.pages, ports.game, seed,
-                              static_cast<long>(clockStart), static_cast<long>(realStart));
+        return engine::format("%s %d %d %d %u %ld %ld", folder.c_str(), ports.version, ports.pages, ports.game,
+                              seed, static_cast<long>(clockStart), static_cast<long>(realStart));
     }
     static Plan fromEnvironment() {
         Plan plan;
@@ -106,7 +110,8 @@ struct Account {
         return account;
     }
     static Account of(const localserver::Player& player) {
-        return {player.gold, player.money, player.fragments, player.level, {player.cards.begin(), player.cards.end()}};
+        return {
+            player.gold, player.money, player.fragments, player.level, {player.cards.begin(), player.cards.end()}};
     }
     static Account ofClient() {
         const UserInfo& own = *ownPlayer();
@@ -152,8 +157,8 @@ Reach reachOf(Step step) {
 bool isWithinReach(const Account& before, const Account& after, Step step) {
     const Reach reach = reachOf(step);
     return (reach.gold || before.gold == after.gold) && (reach.money || before.money == after.money) &&
-           (reach.fragments || before.fragments == after.fragments) && (reach.level || before.level == after.level) &&
-           (reach.cards || before.cards == after.cards);
+           (reach.fragments || before.fragments == after.fragments) &&
+           (reach.level || before.level == after.level) && (reach.cards || before.cards == after.cards);
 }
 
 /// Lines that the client appends and this process reads. Each goes out in one write, so a kill leaves whole
@@ -236,7 +241,6 @@ public:
     void play(const std::string& stopFile) {
         while (!fs::exists(stopFile)) {
             auto index = static_cast<std::size_t>(roll(kSteps.size()));
-            // A long run would otherwise make the login slower and slower.
             if (kSteps[index] == Step::DrawDear && hasManyCards())
                 index = static_cast<std::size_t>(Step::Upgrade);
             journal_.note(engine::format("ask %zu", index));
@@ -294,11 +298,6 @@ private:
 
     static bool hasManyCards() { return ownPlayer()->ownedCards.cards.size() > kManyCards; }
 
-public:
-    static constexpr int kWonMissions = 12;
-    static constexpr std::size_t kManyCards = 400;
-
-private:
     support::Player& player_;
     const Journal& journal_;
     std::mt19937 dice_;
@@ -332,11 +331,12 @@ TEST(KilledClient, DISABLED_Plays) {
 TEST(KilledServer, DISABLED_Serves) {
     const Plan plan = Plan::fromEnvironment();
     ASSERT_FALSE(plan.folder.empty()) << "started by KilledProcesses only";
-    const localserver::LocalServer server({.dataFolder = plan.serverFolder(),
-                                           .assetFolder = support::assetFolder(),
-                                           .ports = plan.ports,
-                                           .clock = [plan] { return plan.clockStart + (std::time(nullptr) - plan.realStart); },
-                                           .seed = plan.seed});
+    const localserver::LocalServer server(
+        {.dataFolder = plan.serverFolder(),
+         .assetFolder = support::assetFolder(),
+         .ports = plan.ports,
+         .clock = [plan] { return plan.clockStart + (std::time(nullptr) - plan.realStart); },
+         .seed = plan.seed});
     const auto& ports = server.ports();
     ASSERT_TRUE(engine::files::writeAtomically(plan.portsFile(),
                                                engine::format("%d %d %d", ports.version, ports.pages, ports.game)));
@@ -352,8 +352,10 @@ class KilledProcesses : public testing::Test {
 protected:
     KilledProcesses()
         : seed_(static_cast<unsigned>(support::fromEnvironment("KVOR_KILLS_SEED", kDefaultSeed))), dice_(seed_) {
-        char pattern[] = "/tmp/kvor-kills-XXXXXX";
-        plan_.folder = std::string(mkdtemp(pattern)) + "/";
+        std::string folder = fs::temp_directory_path() / "kvor-kills-XXXXXX";
+        if (!mkdtemp(folder.data()))
+            throw std::runtime_error("Cannot make " + folder);
+        plan_.folder = folder + "/";
         plan_.clockStart = static_cast<std::time_t>(support::Sandbox::startingTime());
         plan_.realStart = std::time(nullptr);
     }
@@ -388,8 +390,8 @@ protected:
             me.cardCapacity = 500;
             for (const int spare : {21001, 21001, 21002, 21003, 22002, 22005})
                 me.addCard(spare);
-            me.campaign.latestMission = Client::kWonMissions + 1;
-            for (int won = 1; won <= Client::kWonMissions; ++won)
+            me.campaign.latestMission = kWonMissions + 1;
+            for (int won = 1; won <= kWonMissions; ++won)
                 me.campaign.stars[won] = 3;
         });
         known_ = Account::of(setup.player(kName));
@@ -461,8 +463,8 @@ protected:
             EXPECT_EQ(stored, expected) << "after " << answered_ << " answered requests";
         } else if (stored != expected) {
             EXPECT_TRUE(isWithinReach(expected, stored, *life.asked))
-                << "the server has " << stored << " where the client had heard " << expected << " and then asked for "
-                << kStepNames[static_cast<std::size_t>(*life.asked)];
+                << "the server has " << stored << " where the client had heard " << expected
+                << " and then asked for " << kStepNames[static_cast<std::size_t>(*life.asked)];
         }
         if (life.asked)
             ++askedAtKill_;

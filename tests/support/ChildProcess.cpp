@@ -27,7 +27,8 @@ ChildProcess::ChildProcess(const std::string& testName, const std::string& varia
                                                nullptr};
     posix_spawn_file_actions_t output;
     posix_spawn_file_actions_init(&output);
-    posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     posix_spawn_file_actions_adddup2(&output, STDOUT_FILENO, STDERR_FILENO);
     const int failure = posix_spawn(&pid_, "/proc/self/exe", &output, nullptr, const_cast<char**>(arguments.data()),
                                     environment.data());
