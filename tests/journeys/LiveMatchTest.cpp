@@ -19,8 +19,6 @@
 #include "core/player/UserInfo.h"
 #include "desktop/Profile.h"
 #include "desktop/Servers.h"
-#include "entry/UILoading.h"
-#include "entry/start/StartLayer.h"
 #include "modes/pvp/PVPPlatform.h"
 #include "modes/pvp/UICountDown.h"
 #include "tests/support/Fighting.h"
@@ -44,7 +42,6 @@ constexpr auto kRivalTest = "LiveMatchRival.DISABLED_PlaysTheOtherSide";
 constexpr auto kPlanVariable = "KVOR_RIVAL_PLAN";
 
 const Target kPvpEntrance = picture("zy_dz.png");
-constexpr int kStartText = 20071;
 constexpr int kMatchText = 20278;
 constexpr int kConfirmText = 20283;
 /// Virtual seconds: a whole match, or the server's choice time and the client's wait together.
@@ -236,13 +233,6 @@ void playOwnSide(Player& player, const Plan& plan = {}) {
             playTwinFirst(player);
     }
     awaitResult(player);
-}
-
-void logIn(Player& player) {
-    player.expect(nodeOf<StartLayer>());
-    player.tap(text(kStartText));
-    player.waitUntil("loading has ended", [] { return ownPlayer() && !findScreen<UILoading>(); });
-    closeAnnouncements(player);
 }
 
 /// The second process of a match, which the test below starts.

@@ -3,8 +3,6 @@
 #include <iostream>
 
 #include "desktop/Servers.h"
-#include "entry/UILoading.h"
-#include "entry/start/StartLayer.h"
 #include "server/Service.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/Lobby.h"
@@ -12,7 +10,6 @@
 namespace support {
 namespace {
 
-constexpr int kStartText = 20071;
 constexpr int kEveryHint = 0x1FFFF;
 
 localserver::Options serverOptions(const Sandbox& sandbox) {
@@ -24,6 +21,13 @@ localserver::Options serverOptions(const Sandbox& sandbox) {
 }
 
 }  // namespace
+
+void pastTheBeginning(localserver::Player& recruit) {
+    recruit.guideIndex = localserver::kTutorialFinished;
+    recruit.guideMark = kEveryHint;
+    recruit.campaign.latestMission = 2;
+    recruit.campaign.stars[1] = 3;
+}
 
 Journey::Journey() : server(serverOptions(sandbox)) {
     desktop::useServers(player.device, desktop::kLoopback, server.ports());
@@ -65,20 +69,14 @@ void Journey::createPlayer(const Seed& seed) {
 void Journey::enlist(const std::string& account, const std::string& name, const Seed& seed) {
     server.createPlayer(account, name);
     server.editPlayer(name, [&seed](localserver::Player& recruit) {
-        recruit.guideIndex = localserver::kTutorialFinished;
-        recruit.guideMark = kEveryHint;
-        recruit.campaign.latestMission = 2;
-        recruit.campaign.stars[1] = 3;
+        pastTheBeginning(recruit);
         if (seed)
             seed(recruit);
     });
 }
 
 void Journey::logIn() {
-    player.expect(nodeOf<kvor::StartLayer>());
-    player.tap(kvor::text(kStartText));
-    player.waitUntil("loading has ended", [] { return kvor::ownPlayer() && !kvor::findScreen<kvor::UILoading>(); });
-    closeAnnouncements(player);
+    support::logIn(player);
 }
 
 std::unique_ptr<WireClient> Journey::signInOther(const std::string& name, const Seed& seed) {

@@ -11,6 +11,9 @@
 
 namespace support {
 
+/// What a journey's player has done before it starts: mission 1 won, the tutorial finished and every hint shown.
+void pastTheBeginning(localserver::Player& recruit);
+
 /// A test that plays the real application in a fresh profile, against a local server of its own that runs on
 /// the same clock. Time stands still until whatever either side has sent has been handled, so a reply that
 /// the server withholds simply never comes. Any logged error fails the test.
@@ -36,8 +39,8 @@ protected:
     /// Quits, launches anew and logs in as the same player.
     void signInAgain();
 
-    /// Makes the profile's player on the server: level 1 with the starting cards, mission 1 won, the tutorial
-    /// finished and every hint shown. Then `seed` may change any of that.
+    /// Makes the profile's player on the server: level 1 with the starting cards, and `pastTheBeginning`. Then
+    /// `seed` may change any of that.
     void createPlayer(const Seed& seed = {});
     /// Taps the start button and returns when the loading screen has left, closing the announcements if they open.
     void logIn();

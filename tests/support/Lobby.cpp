@@ -1,10 +1,25 @@
 #include "tests/support/Lobby.h"
 
+#include "core/GlobalData.h"
 #include "core/widgets/Buttons.h"
+#include "entry/UILoading.h"
+#include "entry/start/StartLayer.h"
 #include "home/social/CAnnouncement.h"
 #include "tests/support/Player.h"
 
 namespace support {
+namespace {
+
+constexpr int kStartText = 20071;
+
+}  // namespace
+
+void logIn(Player& player) {
+    player.expect(nodeOf<kvor::StartLayer>());
+    player.tap(kvor::text(kStartText));
+    player.waitUntil("loading has ended", [] { return kvor::ownPlayer() && !kvor::findScreen<kvor::UILoading>(); });
+    closeAnnouncements(player);
+}
 
 void closeAnnouncements(Player& player) {
     // One frame, for which a reply that is on its way is awaited.

@@ -24,16 +24,6 @@ std::string makeTemporaryFolder() {
     return path + "/";
 }
 
-double startingTime() {
-    std::tm noon{};
-    noon.tm_year = 2024 - 1900;
-    noon.tm_mon = 5 - 1;
-    noon.tm_mday = 15;
-    noon.tm_hour = 12;
-    noon.tm_isdst = -1;
-    return static_cast<double>(std::mktime(&noon));
-}
-
 /// These outlive a game, and so would reach the next test of the same process.
 void forgetPlatformState() {
     using kvor::AndroidSDK;
@@ -45,6 +35,16 @@ void forgetPlatformState() {
 }
 
 }  // namespace
+
+double Sandbox::startingTime() {
+    std::tm noon{};
+    noon.tm_year = 2024 - 1900;
+    noon.tm_mon = 5 - 1;
+    noon.tm_mday = 15;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    return static_cast<double>(std::mktime(&noon));
+}
 
 Sandbox::Sandbox() : Sandbox(makeTemporaryFolder()) {
     ownsFolder_ = true;

@@ -24,6 +24,7 @@ public:
     const std::string& folder() const { return folder_; }
 
     /// The clock starts at noon, local time, on Wednesday 15 May 2024.
+    static double startingTime();
     void moveClock(double seconds) { clock_ = clock_ + seconds; }
     void setClock(double secondsSinceEpoch) { clock_ = secondsSinceEpoch; }
 
