@@ -70,4 +70,9 @@ constexpr int skillNumber(SkillKey key) {
     return static_cast<int>(key);
 }
 
+/// The number of the last skill in `KVOR_SKILLS`.
+#define KVOR_SKILL_ONE(name, text, moment) +1
+inline constexpr int kLastSkillNumber = 0 KVOR_SKILLS(KVOR_SKILL_ONE);
+#undef KVOR_SKILL_ONE
+
 }  // namespace kvor
