@@ -64,15 +64,12 @@ enum class SkillKey {
 SkillKey skillKeyFromText(std::string_view text);
 const char* skillKeyText(SkillKey key);
 cardActedType defaultMoment(SkillKey key);
+/// The last of `KVOR_SKILLS`.
+SkillKey lastSkill();
 
 /// From 1; also the tag of the skill's looping animation on a card's face.
 constexpr int skillNumber(SkillKey key) {
     return static_cast<int>(key);
 }
-
-/// The number of the last skill in `KVOR_SKILLS`.
-#define KVOR_SKILL_ONE(name, text, moment) +1
-inline constexpr int kLastSkillNumber = 0 KVOR_SKILLS(KVOR_SKILL_ONE);
-#undef KVOR_SKILL_ONE
 
 }  // namespace kvor
