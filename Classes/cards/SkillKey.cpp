@@ -32,4 +32,8 @@ cardActedType defaultMoment(SkillKey key) {
     return kSkills[skillNumber(key)].moment;
 }
 
+SkillKey lastSkill() {
+    return static_cast<SkillKey>(kSkills.size() - 1);
+}
+
 }  // namespace kvor

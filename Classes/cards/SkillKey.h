@@ -64,6 +64,8 @@ enum class SkillKey {
 SkillKey skillKeyFromText(std::string_view text);
 const char* skillKeyText(SkillKey key);
 cardActedType defaultMoment(SkillKey key);
+/// The last of `KVOR_SKILLS`.
+SkillKey lastSkill();
 
 /// From 1; also the tag of the skill's looping animation on a card's face.
 constexpr int skillNumber(SkillKey key) {

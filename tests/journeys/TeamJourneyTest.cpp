@@ -22,12 +22,7 @@ constexpr Point kLastSlot{786, 413};
 class TeamJourney : public Journey {
 protected:
     void openTeamWith(const Ids& spareCards, const Seed& more = {}) {
-        signIn([&](localserver::Player& me) {
-            for (const int id : spareCards)
-                me.addCard(id);
-            if (more)
-                more(me);
-        });
+        signInWithCards(spareCards, more);
         goTo(player, BarButton::Cards);
         player.expectScreen<UICardManage>();
     }

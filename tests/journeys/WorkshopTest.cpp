@@ -27,12 +27,7 @@ constexpr Point kStrip{480, 200};
 class WorkshopJourney : public Journey {
 protected:
     void openWorkshopWith(const Ids& spareCards, const Seed& more = {}) {
-        signIn([&](localserver::Player& me) {
-            for (const int id : spareCards)
-                me.addCard(id);
-            if (more)
-                more(me);
-        });
+        signInWithCards(spareCards, more);
         goTo(player, BarButton::Cards);
         player.tap(picture("1d002_1.png"));
         player.expectScreen<UICardManageUpgrade>();

@@ -57,6 +57,15 @@ void Journey::signIn(const Seed& seed) {
     signInAgain();
 }
 
+void Journey::signInWithCards(const std::vector<int>& spareCards, const Seed& more) {
+    signIn([&](localserver::Player& me) {
+        for (const int id : spareCards)
+            me.addCard(id);
+        if (more)
+            more(me);
+    });
+}
+
 void Journey::signInAgain() {
     player.relaunch();
     logIn();

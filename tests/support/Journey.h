@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "core/GlobalData.h"
 #include "localserver/LocalServer.h"
@@ -36,6 +37,8 @@ protected:
 
     /// Makes the own player, launches the game and logs in; see `createPlayer` and `logIn`.
     void signIn(const Seed& seed = {});
+    /// Signs in with these cards besides the starting ones, after which `more` may seed the rest.
+    void signInWithCards(const std::vector<int>& spareCards, const Seed& more = {});
     /// Quits, launches anew and logs in as the same player.
     void signInAgain();
 

@@ -38,7 +38,7 @@ int stateLabelTag(SkillKey key) {
 }
 
 bool isStateLabel(const Node& part) {
-    return part.tag() >= stateLabelTag(SkillKey::Protect) && part.tag() <= stateLabelTag(SkillKey::Blockade);
+    return part.tag() >= stateLabelTag(SkillKey::Protect) && part.tag() <= stateLabelTag(lastSkill());
 }
 
 }  // namespace

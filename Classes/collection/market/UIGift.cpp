@@ -20,6 +20,8 @@ constexpr int kAmountText = 20253;
 constexpr int kFirstRefusal = 20002;
 constexpr int kLastRefusal = 20005;
 
+constexpr auto kFramePicture = "1c008.png";
+constexpr auto kFieldPicture = "1a022.png";
 constexpr ButtonArt kButton{"1c009_1.png", "1c009_2.png"};
 constexpr Size kFrameSize{418, 266};
 constexpr Size kFieldSize{288, 80};
@@ -47,11 +49,11 @@ Ref<UIGift> UIGift::create() {
 
 UIGift::UIGift() : ModalLayer(TouchPriority::Menu) {
     const Point centre = winSize().centre();
-    Node* frame = add(NineSlice::create("1c008.png", {60, 60, 172, 1}, kFrameSize),
+    Node* frame = add(NineSlice::create(kFramePicture, {60, 60, 172, 1}, kFrameSize),
                       {.at = winSize().at(0.5f, 0.6f) + Point{0, 30}});
     frame->add(Label::create(text(kTitleText), 35), {.at = {kFrameSize.width / 2, kFrameSize.height - 24}});
 
-    add(NineSlice::create("1a022.png", {}, kFieldSize), {.at = centre + Point{0, 120}});
+    add(NineSlice::create(kFieldPicture, {}, kFieldSize), {.at = centre + Point{0, 120}});
     field_ = add(TextField::create(text(kPlaceholderText), kFontSize, kFieldSize), {.at = centre + Point{0, 123}});
     warning_ = add(Label::create("", kFontSize), {.at = centre + Point{0, 66}, .color = Colors::Red});
     warning_->setOutline(kWarningOutline, 2);

@@ -68,18 +68,12 @@ int rechargeCount() {
     return State(kRechargeCountKey).number(0);
 }
 
-GainDisplay loginGainMoney(Gain& row, const State& state) {
+/// A login gift of one currency: `Amount` is the row's field for it.
+template <int Gain::*Amount>
+GainDisplay loginGainOf(Gain& row, const State& state) {
     if (state.number(0) == 0)
         return Hidden;
-    row.Money = state.number(1);
-    row.contentText = row.Content1;
-    return Claimable;
-}
-
-GainDisplay loginGainGold(Gain& row, const State& state) {
-    if (state.number(0) == 0)
-        return Hidden;
-    row.Diamond = state.number(1);
+    row.*Amount = state.number(1);
     row.contentText = row.Content1;
     return Claimable;
 }
@@ -226,8 +220,8 @@ struct Builder {
 
 /// The first that serves a row's kind builds it.
 constexpr Builder kBuilders[] = {
-    {"loginGrainMoney", Builder::Whole, 2, loginGainMoney},
-    {"loginGrainGold", Builder::Whole, 2, loginGainGold},
+    {"loginGrainMoney", Builder::Whole, 2, loginGainOf<&Gain::Money>},
+    {"loginGrainGold", Builder::Whole, 2, loginGainOf<&Gain::Diamond>},
     {"loginGrainRank", Builder::Whole, 3, loginGainRank},
     {"level", Builder::Whole, 6, LevelGain},
     {"energyGrain", Builder::Whole, 10, energyGrainFor12Hours},
