@@ -279,5 +279,20 @@ TEST_F(MarketJourney, AGiftCodeRedeemsOnceAndThenWarns) {
     expectAgreementWithServer();
 }
 
+TEST_F(MarketJourney, AGiftCodeRedeemedFromTheHomePageShowsTheNewCounts) {
+    signIn([](localserver::Player& me) {
+        me.gold = 300;
+        me.money = 4400;
+    });
+    player.tap("Lv.1");
+    player.tap("Gift Code");
+    player.tap(nodeOf<TextField>());
+    player.type("WELCOME");
+    player.tap("Redeem");
+    player.tap(button("OK"));
+    player.expectText("400");
+    player.expectText("14,400");
+}
+
 }  // namespace
 }  // namespace support

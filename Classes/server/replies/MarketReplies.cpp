@@ -337,6 +337,9 @@ int Service::giftCodeOK(const ServiceMessage& reply) {
     if (dialog)
         dialog->ServerGiftSuccess(gold, money, fragments, reply.number("card"));
     game().setGoldResourceShow();
+    // That shows the gold alone; the home page, under the dialog, would keep the money from before.
+    if (auto* home = findScreen<UIHomePage>())
+        home->setMoneyShow();
     reportGain(gold, RewardReason::kGiftCodeGold);
     reportGain(money, RewardReason::kGiftCodeMoney);
     return kApplied;
