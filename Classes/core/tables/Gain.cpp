@@ -78,6 +78,9 @@ GainDisplay loginGainOf(Gain& row, const State& state) {
     return Claimable;
 }
 
+constexpr auto loginGainMoney = loginGainOf<&Gain::Money>;
+constexpr auto loginGainGold = loginGainOf<&Gain::Diamond>;
+
 GainDisplay loginGainRank(Gain& row, const State& state) {
     if (state.number(0) == 0)
         return Hidden;
@@ -220,8 +223,8 @@ struct Builder {
 
 /// The first that serves a row's kind builds it.
 constexpr Builder kBuilders[] = {
-    {"loginGrainMoney", Builder::Whole, 2, loginGainOf<&Gain::Money>},
-    {"loginGrainGold", Builder::Whole, 2, loginGainOf<&Gain::Diamond>},
+    {"loginGrainMoney", Builder::Whole, 2, loginGainMoney},
+    {"loginGrainGold", Builder::Whole, 2, loginGainGold},
     {"loginGrainRank", Builder::Whole, 3, loginGainRank},
     {"level", Builder::Whole, 6, LevelGain},
     {"energyGrain", Builder::Whole, 10, energyGrainFor12Hours},
