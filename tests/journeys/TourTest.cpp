@@ -8,7 +8,10 @@
 #include "collection/produce/UICardManageUpgrade.h"
 #include "collection/produce/UICopy.h"
 #include "collection/team/UICardManage.h"
+#include "core/SceneOrder.h"
 #include "core/widgets/CCard.h"
+#include "entry/SelectLeader.h"
+#include "entry/UILoading.h"
 #include "home/UIHomePage.h"
 #include "home/rewards/DailyAttendance.h"
 #include "home/rewards/DailyLogin.h"
@@ -33,6 +36,8 @@ using namespace support;
 const Target kBack = picture("6b003_1.png");
 const Target kClose = picture("1a026_1a.png");
 constexpr Point kBesidePopup{20, 30};
+constexpr int kStart = 20071;
+constexpr int kEnlist = 20074;
 
 /// Every screen and its main dialogs, at the narrowest window and at the widest common one, saved as
 /// screens/tour-WIDTH-NAME.png to be looked at side by side. It asserts only that each one opens.
@@ -68,6 +73,26 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Widths, Tour, testing::Values(960, 1422));
+
+TEST_P(Tour, ANewPlayersWayIntoTheTutorial) {
+    player.launch();
+    player.wait(1.5f);
+    player.screenshot(format("tour-%d-logo", GetParam()));
+    player.expectText(text(kStart), 30);
+    shoot("start");
+    player.tap(text(kStart));
+    player.expectScreen<SelectLeader>();
+    player.tap(Point{winSize().width / 2, 100});
+    player.type("Recruit");
+    player.tap(Point{game().edgeOffset + 300, 340});
+    shoot("leader");
+    player.tap(text(kEnlist));
+    player.expectScreen<UILoading>();
+    player.wait(0.3f);
+    player.screenshot(format("tour-%d-loading", GetParam()));
+    player.waitUntil("the tutorial's first step", [] { return runningScene().childByTag(Tag::Guide) != nullptr; });
+    shoot("tutorial");
+}
 
 TEST_P(Tour, TheHomePageAndItsPopups) {
     signIn(veteran);
