@@ -1,5 +1,7 @@
 #include "tests/support/Tour.h"
 
+#include <gtest/gtest.h>
+
 #include "battle/result/UIFightFailed.h"
 #include "collection/detail/CardDetail.h"
 #include "collection/market/Choose10Combo.h"
