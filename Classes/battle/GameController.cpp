@@ -63,9 +63,14 @@ void GameController::setBackground(Point scroll) {
         piece->setSpeedScale(1 / director().timeScale());
 }
 
+bool GameController::ccTouchBegan(const Touch&) {
+    touchMayScroll_ = mayScroll();
+    return true;
+}
+
 void GameController::ccTouchMoved(const Touch& touch) {
     const Point delta = touch.delta();
-    if (mayScroll() && std::abs(delta.x) > std::abs(delta.y))
+    if (touchMayScroll_ && mayScroll() && std::abs(delta.x) > std::abs(delta.y))
         setPositionX(std::min(position().x + delta.x, 0.f));
 }
 

@@ -23,7 +23,7 @@ public:
     bool init(const std::string& names);
     void onExit() override;
 
-    bool ccTouchBegan(const Touch&) override { return true; }
+    bool ccTouchBegan(const Touch& touch) override;
     void ccTouchMoved(const Touch& touch) override;
 
 private:
@@ -34,6 +34,9 @@ private:
     Node* leftTile_ = nullptr;
     std::vector<Armature*> scenery_;
     std::vector<std::string> files_;
+    /// Whether the touch began while the field could be dragged. One that began on the open choice stays a
+    /// drag of a card or of the panel, even when the choice closes under it.
+    bool touchMayScroll_ = false;
 };
 
 }  // namespace kvor

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "battle/UIFight.h"
+#include "battle/hud/PKTurnLayer.h"
 #include "battle/hud/TeachingLayer.h"
 #include "battle/hud/UIFightDisplay.h"
 #include "battle/result/UIFightEnd.h"
@@ -377,6 +378,34 @@ TEST_F(LiveMatch, TwoClientsPlayAlikeWhenTheFirstChoiceRunsOutOfTime) {
     player.screenshot("pvp-match");
     playOwnSide(player);
     player.screenshot("pvp-result");
+    compareAccounts(rival->finish());
+}
+
+TEST_F(LiveMatch, ACardDragThatTheTimeOutCutsShortLeavesTheFieldInPlace) {
+    plan.seed = 7;
+    // The rival is gone when its turn comes, so that the wait for it lasts.
+    plan.dieInRound = 3;
+    challengeRival();
+    ASSERT_TRUE(awaitChoice(player));
+    player.expectGone(nodeOf<PKTurnLayer>());
+    Sprite& held = *ownPlayer()->handZone.handCards[0]->faceSprite;
+    const engine::Point from = held.worldBoundingBox().centre();
+    player.press(&held);
+    player.moveTo(from + engine::Point{-40, 10});
+    // The finger stays down until the server plays a card, and through the own turn, and then goes on to
+    // the left while the rival is awaited.
+    player.waitUntil("the wait for the rival", isWaiting, kLongestMatch);
+    player.wait(1);
+    player.moveTo(from + engine::Point{-480, 120});
+    player.release();
+    player.screenshot("pvp-drag-cut-short");
+    EXPECT_TRUE(isWaiting());
+    EXPECT_EQ(findScreen(ScreenKey::BattleBackground)->position().x, 0);
+
+    plan.rejoins = true;
+    plan.dieInRound = 0;
+    rival.emplace(plan);
+    playOwnSide(player);
     compareAccounts(rival->finish());
 }
 

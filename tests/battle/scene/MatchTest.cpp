@@ -150,5 +150,38 @@ TEST_F(Match, TheEndOfTheChoiceTimePlaysOneCardAtMost) {
     }
 }
 
+TEST_F(Match, AChoiceThatEndsUnderADraggedCardLeavesTheFieldInPlace) {
+    seed(1);
+    teams = {randomTeam(), randomTeam()};
+    join(0);
+    awaitChoice();
+    const Node& field = *findScreen(ScreenKey::BattleBackground);
+    const card& dragged = *ownPlayer()->handZone.handCards[1];
+    const Point from = dragged.faceSprite->worldBoundingBox().centre();
+    // Far enough to the left, and slowly enough to go on into the wait for the opponent.
+    const auto glideLeft = [this](Point start) {
+        for (int step = 1; step <= 24; ++step) {
+            touchDispatcher().move(start + Point{-20.f * step, 5.f * step});
+            advance(0.3f);
+        }
+        touchDispatcher().end(start + Point{-480, 120});
+    };
+
+    // The server ends the choice while the card is being dragged.
+    touchDispatcher().begin(from);
+    touchDispatcher().move(from + Point{-20, 5});
+    onMessage(Notification::PvpChooseCardTimeOk);
+    glideLeft(from);
+    runUntil([] { return game().battleMode == BattleMode::PvpWaiting; });
+    EXPECT_EQ(field.position().x, 0);
+    EXPECT_EQ(dragged.playedRound, 0);
+    EXPECT_EQ(fieldOf(me).cardsWithoutLeader().size(), 1);
+
+    // A drag that begins on the field while the opponent plays still looks along it.
+    touchDispatcher().begin({700, 300});
+    glideLeft({700, 300});
+    EXPECT_LT(field.position().x, -400);
+}
+
 }  // namespace
 }  // namespace kvor
