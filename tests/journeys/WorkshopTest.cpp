@@ -244,7 +244,7 @@ TEST_F(WorkshopJourney, FragmentsAreComposedIntoACard) {
 TEST_F(WorkshopJourney, TheHintLeadsToTheMissionThatDropsTheFragments) {
     openWorkshopWith({}, [](localserver::Player& me) { me.campaign.latestMission = 48; });
     player.tap("Compose");
-    player.expectText("No fragments of any one card yet");
+    player.expectText("No fragments of a particular card yet");
     player.screenshot("compose-empty");
 
     const auto& missions = *game().missionTable.find(2);
